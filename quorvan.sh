@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Builds and starts Quorvan, or builds and runs every test (plain and sanitized).
+#   ./quorvan.sh run     install what is missing, build in Release, start Quorvan
+#   ./quorvan.sh test    install what is missing, build, run every test, then again with sanitizers
+#   ./quorvan.sh bench   install what is missing, build and run the benchmarks
+set -euo pipefail
+cd "$(dirname "$0")"
+top=$(pwd)
+jobs=$(nproc 2>/dev/null || echo 4)
+
+need_packages() {
+    local wanted=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev)
+    case "$1" in
+        run) wanted+=(qt6-qpa-plugins) ;;
+        test) wanted+=(qt6-qpa-plugins) ;;
+        bench) wanted+=(libbenchmark-dev) ;;
+    esac
+    local missing=()
+    for p in "${wanted[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local cmd=(apt-get install -y --no-install-recommends "${missing[@]}")
+    if [ "$(id -u)" -eq 0 ]; then
+        apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive "${cmd[@]}"
+    elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
+        sudo apt-get update -qq
+        sudo DEBIAN_FRONTEND=noninteractive "${cmd[@]}"
+    else
+        echo "Quorvan needs packages that are not installed. Run this, then try again:" >&2
+        echo "    sudo apt-get update && sudo ${cmd[*]}" >&2
+        exit 1
+    fi
+}
+
+build() { # build-dir build-type extra-cmake-args...
+    local dir=$1 type=$2
+    shift 2
+    cmake -S "$top" -B "$dir" -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
+    cmake --build "$dir" -j "$jobs"
+}
+
+run_tests() { # build-dir
+    (cd "$1" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 300)
+}
+
+case "${1:-}" in
+    run)
+        need_packages run
+        build "$top/build/release" Release -DQUORVAN_TESTS=OFF
+        if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+            echo "Quorvan needs a display and none is set (DISPLAY, WAYLAND_DISPLAY); try: xvfb-run ./quorvan.sh run" >&2
+            exit 1
+        fi
+        exec "$top/build/release/program/quorvan"
+        ;;
+    test)
+        need_packages test
+        build "$top/build/test" Debug
+        run_tests "$top/build/test"
+        build "$top/build/sanitize" Debug -DQUORVAN_SANITIZE=ON
+        ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_tests "$top/build/sanitize"
+        ;;
+    bench)
+        need_packages bench
+        build "$top/build/bench" Release -DQUORVAN_TESTS=OFF -DQUORVAN_BENCH=ON
+        for b in "$top"/build/bench/bench/bench_*; do
+            [ -x "$b" ] && "$b"
+        done
+        ;;
+    *)
+        echo "usage: $0 run | test | bench" >&2
+        exit 2
+        ;;
+esac
