@@ -195,7 +195,13 @@ StatusLook StatusView() {
         v.description = QStringLiteral("Review mode is on");
     } else if (deleting || S.AllowSystemFolders) {
         v.image = 3;
-        v.description = QStringLiteral("Warning: Delete is the action or system folders are allowed");
+        // Say which warning holds: the user acts on it differently.
+        if (deleting && S.AllowSystemFolders)
+            v.description = QStringLiteral("Warning: Delete is the action and system folders are allowed");
+        else if (deleting)
+            v.description = QStringLiteral("Warning: Delete is the action");
+        else
+            v.description = QStringLiteral("Warning: system folders are allowed");
     } else if (InEffect() > 0 || S.EasyProcessMode) {
         v.image = 1;
         v.description = QStringLiteral("Ready: settings in effect");

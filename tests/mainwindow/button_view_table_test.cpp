@@ -189,7 +189,7 @@ TEST_F(ButtonViewTable, ButtonsFacesAndStatusByState) {
          "choiceSetName choiceSetPic job reject selection clearSelection action clearAction rigidity help "
          "run "
          "resetAll viewChoice easyProcess",
-         "selection:5 action:3 job:3 red", 3, "Warning: Delete is the action or system folders are allowed"},
+         "selection:5 action:3 job:3 red", 3, "Warning: Delete is the action"},
         {"Set Attribute, files picked: ready at once", [] { Act(7), Pick(1), S.ReadyToFinalize = true; },
          "choiceSetName choiceSetPic job reject selection clearSelection action clearAction rigidity help "
          "run "
@@ -244,13 +244,13 @@ TEST_F(ButtonViewTable, ButtonsFacesAndStatusByState) {
         {"system folders allowed, Rename", [] { SystemFoldersAllowed(); },
          "fileSizeOff spaceNeedGone choiceSetName choiceSetPic selection action renameCriteria rigidity "
          "clearRigidity help run resetAll viewChoice easyProcess",
-         "rigidity:3 job:3 red", 3, "Warning: Delete is the action or system folders are allowed"},
+         "rigidity:3 job:3 red", 3, "Warning: system folders are allowed"},
         {"system folders allowed, Delete ready",
          [] { SystemFoldersAllowed(), Act(6), Pick(1), S.ReadyToFinalize = true; },
          "choiceSetName choiceSetPic job reject selection clearSelection action clearAction rigidity "
          "clearRigidity help run resetAll viewChoice easyProcess",
          "selection:5 rigidity:3 action:3 job:3 red", 3,
-         "Warning: Delete is the action or system folders are allowed"},
+         "Warning: Delete is the action and system folders are allowed"},
         {"system folders allowed, review mode",
          [] { SystemFoldersAllowed(), S.ReviewMode = S.ReviewModePending = 1; },
          "fileSizeOff spaceNeedGone choiceSetName choiceSetPic selection action renameCriteria rigidity "
