@@ -1,31 +1,26 @@
 // Button and frame states: the one refresh entry point of the main window (SetButtons) and the state
-// procedures it runs. Each reads the program state and writes enabled, visible, picture, caption and
-// colour of a fixed set of controls; none of them walks the file lists, so a refresh costs the same
-// for ten files as for a hundred thousand.
+// procedures it runs. What a control shows is worked out by core/button_view.h from the state alone;
+// the procedures here paint those records onto a fixed set of controls. None of them walks the file
+// lists, so a refresh costs the same for ten files as for a hundred thousand.
 #include <QFileInfo>
 #include <algorithm>
 
+#include "core/button_view.h"
 #include "core/folders.h"
 #include "core/little_help.h"
 #include "core/state.h"
 #include "criteria/frm_ren.h"
+#include "mainwindow/frm_but.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/frm_move.h"
-#include "mainwindow/picture_chooser.h"
-#include "mainwindow/frm_but.h"
 #include "mainwindow/panels.h"
+#include "mainwindow/picture_chooser.h"
 
 #include "platform/services.h"
 
 namespace qv::panels {
 
 namespace {
-
-constexpr Colour kBlue = 0xFF0000;
-constexpr Colour kDarkRed = 0xC0;
-constexpr Colour kGreen = 0x8000;
-constexpr Colour kLightGrey = 0xE0E0E0;
-constexpr Colour kGrey = 0x808080;
 
 Picture Face(int n) {
     FrmBut& b = frmBut();
@@ -58,15 +53,6 @@ void SetButFramePictures() {
     m.FrameView->SetCaption(view.viewCaption);
     m.ImageChoiceDefault->SetPicture(view.choiceImage);
     m.FrameChoice->SetCaption(view.choiceCaption);
-}
-
-// The face of the job buttons and the colour of their labels: review mode, warning, ready.
-int JobFace() {
-    if (S.ReviewMode != 0)
-        return 4;
-    if (CurrentAction() == Action::Delete || S.AllowSystemFolders)
-        return 3;
-    return 8;
 }
 
 }  // namespace
@@ -175,114 +161,55 @@ void SetButtons() {
 
 void SetButActiveness() {
     FrmMain& m = frmMain();
-    CommandButton* locked[] = {m.CommandFileSize,
-                               m.CommandChoiceSetName,
-                               m.CommandChoiceSetPic,
-                               m.CommandJob,
-                               m.CommandReject,
-                               m.CommandSelection,
-                               m.CommandClearSelection,
-                               m.CommandAction,
-                               m.CommandClearAction,
-                               m.CommandRenameCriteria,
-                               m.CommandClearRename,
-                               m.CommandRigidity,
-                               m.CommandClearRigidity,
-                               m.CommandHelp,
-                               m.CommandRun,
-                               m.CommandResetAll,
-                               m.CommandPreview,
-                               m.CommandUndo,
-                               m.CommandViewPriority,
-                               m.CommandViewChoice,
-                               m.CommandInfoHide};
-    if (S.JobBusy) {
-        for (CommandButton* b : locked) b->SetEnabled(false);
-        m.CheckEasyProcess->SetEnabled(false);
-    } else {
-        if (S.SelectedCount < 1) {
-            m.CommandFileSize->SetEnabled(false);
-            // The size of a selection that is gone (acted on, undone) would be a stale figure.
-            m.LabelSpaceNeed->SetVisible(false);
-            m.LabelSpaceNeed->SetCaption(QString());
-        }
-        m.CommandChoiceSetName->SetEnabled(!S.MovePictureMode);
-        m.CommandChoiceSetPic->SetEnabled(!S.MovePictureMode);
-        m.CommandJob->SetEnabled(S.ReadyToFinalize);
-        m.CommandReject->SetEnabled(S.ReadyToFinalize && (S.ReviewMode == 0 || HasPreview(CurrentAction())));
-
-        const bool open = !S.ViewLocked;
-        const bool upToMove = HasPreview(CurrentAction());
-        const bool noPanel = S.PanelKey.isEmpty();
-        // No batch is chosen behind the Easy Process frame, whatever the view lock.
-        const bool selection =
-            !S.EasyProcessMode && (open || (upToMove ? (S.PanelKey == PanelId::Selection) : noPanel));
-        m.CommandSelection->SetEnabled(selection);
-        m.CommandClearSelection->SetEnabled(selection && S.HasSelection + S.SelKind != 0);
-        const bool action =
-            open ? true : (upToMove ? (S.PanelKey == PanelId::Action) || S.EasyProcessMode : noPanel);
-        m.CommandAction->SetEnabled(action);
-        m.CommandClearAction->SetEnabled(open ? CurrentAction() != Action::Rename
-                                              : action && CurrentAction() != Action::Rename);
-        m.CommandRenameCriteria->SetEnabled(open && Renames(CurrentAction()) && !S.EasyProcessMode);
-        // Easy Process keeps its own names: the batch criteria are not reset behind its frame.
-        m.CommandClearRename->SetEnabled(open && S.CriteriaCount != 0 && !S.EasyProcessMode);
-        m.CommandRigidity->SetEnabled(open || (S.PanelKey == PanelId::Options));
-        m.CommandClearRigidity->SetEnabled(open && S.OptionsNonDefault != 0);
-        // A locked view opens no panel (a ready preview included): only the open one can be closed.
-        m.CommandHelp->SetEnabled(open || (S.PanelKey == PanelId::Help));
-        m.CommandRun->SetEnabled(open || (S.PanelKey == PanelId::Family));
-        const int inEffect = S.SpaceOn + S.CaseOn + S.ExtensionOn + S.HandleOn + S.NonDefaultCount +
-                             S.SelectedCount + S.OptionsNonDefault;
-        m.CommandResetAll->SetEnabled(open && inEffect != 0);
-        m.CommandPreview->SetEnabled(open && (S.NamesToBuild || S.ConflictCheckDue) && !S.PanelOpen);
-        m.CommandUndo->SetEnabled(open && S.UndoAvailable);
-        m.CommandViewPriority->SetEnabled(open && S.PriorityCount > 1);
-        m.CommandViewChoice->SetEnabled(open);
-        m.CommandInfoHide->SetEnabled(open && S.FrameKey == FrameId::InfoFrame);
-        m.CheckEasyProcess->SetEnabled(open ? S.SelKind == 0 : noPanel && S.EasyProcessMode);
+    const ButtonActiveness v = ButtonActivenessView();
+    if (v.fileSizeOff)
+        m.CommandFileSize->SetEnabled(false);
+    if (v.spaceNeedGone) {
+        m.LabelSpaceNeed->SetVisible(false);
+        m.LabelSpaceNeed->SetCaption(QString());
     }
+    const std::pair<CommandButton*, bool> buttons[] = {
+        {m.CommandChoiceSetName, v.choiceSetName},
+        {m.CommandChoiceSetPic, v.choiceSetPic},
+        {m.CommandJob, v.job},
+        {m.CommandReject, v.reject},
+        {m.CommandSelection, v.selection},
+        {m.CommandClearSelection, v.clearSelection},
+        {m.CommandAction, v.action},
+        {m.CommandClearAction, v.clearAction},
+        {m.CommandRenameCriteria, v.renameCriteria},
+        {m.CommandClearRename, v.clearRename},
+        {m.CommandRigidity, v.rigidity},
+        {m.CommandClearRigidity, v.clearRigidity},
+        {m.CommandHelp, v.help},
+        {m.CommandRun, v.run},
+        {m.CommandResetAll, v.resetAll},
+        {m.CommandPreview, v.preview},
+        {m.CommandUndo, v.undo},
+        {m.CommandViewPriority, v.viewPriority},
+        {m.CommandViewChoice, v.viewChoice},
+        {m.CommandInfoHide, v.infoHide},
+    };
+    for (const auto& [button, enabled] : buttons) button->SetEnabled(enabled);
+    m.CheckEasyProcess->SetEnabled(v.easyProcess);
     // The folder dialog's OK follows what it has been given to choose, not merely that it is open.
     RefreshMoveOK();
-    m.CommandActionBrowse->SetEnabled(NeedsDestination(EditedAction()) && !S.MoveDestinationMode);
+    m.CommandActionBrowse->SetEnabled(v.actionBrowse);
 }
 
 void SetButPicture() {
     FrmMain& m = frmMain();
-    m.CommandHelp->SetPicture(Face(0));
-    m.CommandRun->SetPicture(Face(0));
-    m.CommandSelection->SetPicture(Face(S.SelKind != 0 || S.HasSelection == 1 ? 5 : 0));
-    m.CommandRenameCriteria->SetPicture(Face(S.CriteriaCount > 0 ? 5 : 0));
-    m.CommandRigidity->SetPicture(Face(S.OptionsNonDefault == 1 ? (S.AllowSystemFolders ? 3 : 5) : 0));
-    int action = 0;
-    if (S.ReviewMode != 0)
-        action = 4;
-    else if (CurrentAction() == Action::Delete)
-        action = 3;
-    else if (CurrentAction() != Action::Rename)
-        action = 5;
-    m.CommandAction->SetPicture(Face(action));
-    const int job = JobFace();
-    m.CommandJob->SetPicture(Face(job));
-    m.CommandSingleProcess->SetPicture(Face(job));
-    const Colour colour = job == 4 ? kBlue : job == 3 ? kDarkRed : kGreen;
-    m.LabelJob->SetForeColor(colour);
-    m.LabelSingleProcess->SetForeColor(colour);
-    if (S.ViewLocked && !S.PanelKey.isEmpty()) {
-        CommandButton* open = nullptr;
-        if ((S.PanelKey == PanelId::Family))
-            open = m.CommandRun;
-        else if ((S.PanelKey == PanelId::Selection))
-            open = m.CommandSelection;
-        else if ((S.PanelKey == PanelId::Action))
-            open = m.CommandAction;
-        else if ((S.PanelKey == PanelId::Options))
-            open = m.CommandRigidity;
-        else if ((S.PanelKey == PanelId::Help))
-            open = m.CommandHelp;
-        if (open)
-            open->SetPicture(Face(6));
-    }
+    const ButtonFaces v = ButtonFacesView();
+    m.CommandHelp->SetPicture(Face(v.help));
+    m.CommandRun->SetPicture(Face(v.run));
+    m.CommandSelection->SetPicture(Face(v.selection));
+    m.CommandRenameCriteria->SetPicture(Face(v.renameCriteria));
+    m.CommandRigidity->SetPicture(Face(v.rigidity));
+    m.CommandAction->SetPicture(Face(v.action));
+    m.CommandJob->SetPicture(Face(v.job));
+    m.CommandSingleProcess->SetPicture(Face(v.job));
+    m.LabelJob->SetForeColor(v.jobLabel);
+    m.LabelSingleProcess->SetForeColor(v.jobLabel);
 }
 
 void SetButPriorityFrame() {
@@ -297,25 +224,23 @@ void SetButPriorityFrame() {
 void SetButShowFrame() {
     FrmMain& m = frmMain();
     Frame* shown = m.FrameView;
-    if (const std::optional<FrameId> key = S.FrameKey.id()) {
-        switch (*key) {
-            case FrameId::AboutFrame:
-                SetButAboutInfo();
-                shown = m.FrameAbout;
-                break;
-            case FrameId::ChoiceFrame:
-                shown = m.FrameChoice;
-                break;
-            case FrameId::InfoFrame:
-                shown = m.FrameInfo;
-                break;
-            case FrameId::PriorityFrame:
-                SetButPriorityFrame();
-                shown = m.FramePriority;
-                break;
-            case FrameId::ViewFrame:
-                break;
-        }
+    switch (ShownFrameView()) {
+        case ShownFrame::About:
+            SetButAboutInfo();
+            shown = m.FrameAbout;
+            break;
+        case ShownFrame::Choice:
+            shown = m.FrameChoice;
+            break;
+        case ShownFrame::Info:
+            shown = m.FrameInfo;
+            break;
+        case ShownFrame::Priority:
+            SetButPriorityFrame();
+            shown = m.FramePriority;
+            break;
+        case ShownFrame::View:
+            break;
     }
     for (Frame* f : {m.FrameAbout, m.FrameChoice, m.FrameInfo, m.FramePriority, m.FrameView})
         if (f != shown)
@@ -325,24 +250,14 @@ void SetButShowFrame() {
 }
 
 bool DestinationChosen() {
-    return S.DestPathChosen && S.DestPath != S.WorkPath;
+    return qv::DestinationChosen();
 }
 
 void SetButAction() {
-    FrmMain& m = frmMain();
-    const int review = S.ReviewModePending != S.ReviewMode ? 1 : 0;
-    const int action = S.EditActionIndex != S.ActionIndex ? 1 : 0;
-    const int attribute = S.EditActionAttribute != S.ActionAttribute ? 1 : 0;
-    bool ok = false;
-    const Action e = EditedAction();
-    if (NeedsDestination(e))
-        ok = DestinationChosen();
-    else if (e == Action::SetAttribute)
-        ok = S.EditActionAttribute != 0 && review + attribute > 0;
-    else
-        ok = review + action > 0;
-    m.CommandActionOK->SetEnabled(ok);
-    m.CommandActionOK->SetPicture(Face(S.ReviewModePending == 1 ? 4 : e == Action::Delete ? 3 : 0));
+    const ActionOKLook v = ActionOKView();
+    CommandButton* ok = frmMain().CommandActionOK;
+    ok->SetEnabled(v.enabled);
+    ok->SetPicture(Face(v.face));
 }
 
 void SetButSingleProcess() {
@@ -362,7 +277,7 @@ void SetButSingleProcess() {
     m.CheckSingleSpace->SetValue(0);
     m.CheckSingleSpace->SetEnabled(false);
     for (TextBox* t : {m.TextSingleProcessName, m.TextSingleProcessExt}) {
-        t->SetBackColor(kLightGrey);
+        t->SetBackColor(kViewLightGrey);
         t->SetEnabled(false);
     }
     m.SingleProcessLabels(false);
@@ -378,30 +293,21 @@ void SetButSingleProcess() {
 
 void SetButRigidity() {
     FrmMain& m = frmMain();
-    m.CommandRigidityOK->SetPicture(Face(m.CheckAllowSystemRigid->Value() == 1 ? 3 : 0));
-    m.CommandRigidityOK->SetEnabled(S.OptionsCodePending != S.OptionsCode);
-    m.CommandRigidityDefault->SetEnabled(S.OptionsCode != 3);
+    const RigidityLook v = RigidityView(m.CheckAllowSystemRigid->Value() == 1);
+    m.CommandRigidityOK->SetPicture(Face(v.okFace));
+    m.CommandRigidityOK->SetEnabled(v.okEnabled);
+    m.CommandRigidityDefault->SetEnabled(v.defaultEnabled);
 }
 
 void SetButPriority() {
     FrmMain& m = frmMain();
-    const QString a = m.ComboPriority1st->Text(), b = m.ComboPriority2nd->Text(),
-                  c = m.ComboPriority3rd->Text();
-    if (a == b || b == c || a == c) {
-        m.LabelPriorityInfo3->SetVisible(true);
-        m.LabelPriorityInfo4->SetVisible(false);
-        m.CommandPriorityOK->SetEnabled(false);
+    const PriorityLook v =
+        PriorityView(m.ComboPriority1st->Text(), m.ComboPriority2nd->Text(), m.ComboPriority3rd->Text());
+    m.LabelPriorityInfo3->SetVisible(v.sameTwice);
+    m.LabelPriorityInfo4->SetVisible(v.newOrder);
+    m.CommandPriorityOK->SetEnabled(v.okEnabled);
+    if (v.backToCommitted)
         S.PriorityFrameDue = true;
-    } else if (a == S.PrioritySlot1 && b == S.PrioritySlot2 && c == S.PrioritySlot3) {
-        m.LabelPriorityInfo3->SetVisible(false);
-        m.LabelPriorityInfo4->SetVisible(false);
-        m.CommandPriorityOK->SetEnabled(false);
-    } else {
-        m.LabelPriorityInfo3->SetVisible(false);
-        m.LabelPriorityInfo4->SetVisible(true);
-        m.CommandPriorityOK->SetEnabled(true);
-        S.PriorityFrameDue = true;
-    }
 }
 
 void SetButCaptionMain() {
@@ -409,51 +315,39 @@ void SetButCaptionMain() {
     m.ImageHelpDefault->SetPicture(FromArray(&FrmBut::ImageHelp, 0));
     if (S.UserName.isEmpty())
         S.UserName = QStringLiteral("Amblet");
-    m.SetCaption(S.UserName == QLatin1String("Amblet") ? S.ProgName
-                                                       : S.ProgName + QStringLiteral(" - ") + S.UserName);
+    m.SetCaption(MainCaptionView());
 }
 
 void SetButDir() {
     FrmMain& m = frmMain();
-    const bool free = !S.PanelOpen && !S.ReadyToFinalize;
-    const bool folders = free;
-    const bool files = !S.PanelOpen;
+    const FolderBoxesLook v = FolderBoxesView();
     for (Control* c : std::initializer_list<Control*>{m.Drive1, m.Dir1}) {
-        c->SetEnabled(folders);
-        c->SetBackColor(folders ? kLightGrey : kGrey);
+        c->SetEnabled(v.folders);
+        c->SetBackColor(v.foldersColour);
     }
-    m.File1->SetEnabled(files);
-    m.File1->SetBackColor(files ? kLightGrey : kGrey);
-    m.FrameHome->SetVisible(free);
-    m.FrameDirDisableInfo->SetVisible(!free);
-    m.LabelDirDisableInfo->SetVisible(!free);
-    if (S.PanelOpen)
-        m.LabelDirDisableInfo->SetCaption(
-            QStringLiteral("Drive, Directory and File box.\r\n\r\nWill be Activated "
-                           "after finishing your work at hand."));
-    else if (S.ReadyToFinalize)
-        m.LabelDirDisableInfo->SetCaption(QStringLiteral(
-            "Drive and Directory box.\r\n\r\nWill be Activated on completion or cancellation of Action."));
-    if (!free)
+    m.File1->SetEnabled(v.files);
+    m.File1->SetBackColor(v.filesColour);
+    m.FrameHome->SetVisible(v.home);
+    m.FrameDirDisableInfo->SetVisible(!v.home);
+    m.LabelDirDisableInfo->SetVisible(!v.home);
+    if (v.disableInfo)
+        m.LabelDirDisableInfo->SetCaption(*v.disableInfo);
+    if (!v.home)
         return;
     m.CommandGoToStart->SetEnabled(true);
-    m.ImageGoBack->SetEnabled(S.FolderHistoryPos != 0);
-    m.ImageGoBack->SetPicture(FromArray(&FrmBut::ImageBack, S.FolderHistoryPos >= 1 ? 0 : 2));
-    const bool forward = S.FolderHistoryCount != S.FolderHistoryPos;
-    m.ImageGoForward->SetEnabled(forward);
-    m.ImageGoForward->SetPicture(FromArray(&FrmBut::ImageForward, forward ? 0 : 2));
+    m.ImageGoBack->SetEnabled(v.back);
+    m.ImageGoBack->SetPicture(FromArray(&FrmBut::ImageBack, v.backPicture));
+    m.ImageGoForward->SetEnabled(v.forward);
+    m.ImageGoForward->SetPicture(FromArray(&FrmBut::ImageForward, v.forwardPicture));
 }
 
 void SetButAboutInfo() {
     FrmMain& m = frmMain();
-    if (!S.JobBusy) {
-        m.LabelAboutProgName->SetCaption(S.ProgName);
-        m.LabelAboutProgVersion->SetCaption(S.ProgVersion);
-    } else {
-        m.LabelAboutProgName->SetCaption(QStringLiteral("Please Wait"));
-        m.LabelAboutProgVersion->SetCaption(QString());
-        m.LabelAboutInfo->SetCaption(QStringLiteral("Working..."));
-    }
+    const AboutLook v = AboutView();
+    m.LabelAboutProgName->SetCaption(v.name);
+    m.LabelAboutProgVersion->SetCaption(v.version);
+    if (v.info)
+        m.LabelAboutInfo->SetCaption(*v.info);
 }
 
 void SetButInfo() {
@@ -475,44 +369,28 @@ void SetButInfo() {
 }
 
 void SetButStatusPicture() {
-    int n = 0;
-    if (S.ReviewMode == 1)
-        n = 4;
-    else if (CurrentAction() == Action::Delete || S.AllowSystemFolders)
-        n = 3;
-    else if (S.SpaceOn + S.CaseOn + S.ExtensionOn + S.HandleOn + S.NonDefaultCount + S.SelectedCount +
-                     S.OptionsNonDefault >
-                 0 ||
-             S.EasyProcessMode)
-        n = 1;
-    frmMain().PictureStatus->SetPicture(FromArray(&FrmBut::ImageShow, n));
+    const StatusLook v = StatusView();
+    PictureBox* status = frmMain().PictureStatus;
+    const Picture p = FromArray(&FrmBut::ImageShow, v.image);
+    status->SetPicture(p);
+    status->SetPictureDescriptions({{p.id(), v.description}});
 }
 
 void SetButFinalize() {
-    if (!S.ReadyToFinalize)
+    const std::optional<std::array<QString, 3>> lines = FinalizeView();
+    if (!lines)
         return;
-    static const char* words[][2] = {{"Rename", "Rename"},
-                                     {"Copy.", "Rename And Copy"},
-                                     {"Copy.", "Copy And Rename"},
-                                     {"Move.", "Move And Rename"},
-                                     {"Copy.", "Copy"},
-                                     {"Move", "Move"},
-                                     {"Delete.", "Delete"},
-                                     {"", ""}};
-    const int i = IndexOf(CurrentAction());
-    const QString word = QLatin1String(words[i][0]), text = QLatin1String(words[i][1]);
     FrmMain& m = frmMain();
-    m.LabelInfo1->SetCaption(QStringLiteral("To ") + text + QStringLiteral(" please press :- ") + word);
-    m.LabelInfo2->SetCaption(QStringLiteral("To Cancel please press :- Cancel."));
-    m.LabelInfo3->SetCaption(QStringLiteral("You must ") + text +
-                             QStringLiteral(" files or Cancel it to continue."));
+    m.LabelInfo1->SetCaption((*lines)[0]);
+    m.LabelInfo2->SetCaption((*lines)[1]);
+    m.LabelInfo3->SetCaption((*lines)[2]);
 }
 
 void SetButInfoFrames() {
     FrmMain& m = frmMain();
-    const bool renaming = !S.EasyProcessMode && Renames(CurrentAction());
-    m.FrameRenInfo->SetVisible(renaming);
-    m.FramePriInfo->SetVisible(renaming && S.PriorityCount > 1);
+    const InfoFramesLook v = InfoFramesView();
+    m.FrameRenInfo->SetVisible(v.renInfo);
+    m.FramePriInfo->SetVisible(v.priInfo);
 }
 
 void SetButChoicePicture() {

@@ -150,7 +150,7 @@ TEST_F(ButtonPictures, StatusPictureFollowsTheState) {
     EXPECT_EQ(said(), "Status: Ready: settings in effect");
     CommitAction(6);
     EXPECT_EQ(pictureId(*M().PictureStatus), "ImageShow:3");
-    EXPECT_EQ(said(), "Status: Warning: Delete is the action or system folders are allowed");
+    EXPECT_EQ(said(), "Status: Warning: Delete is the action");
     S.ReviewModePending = 1;
     CommitAction(0);
     EXPECT_EQ(pictureId(*M().PictureStatus), "ImageShow:4");
