@@ -1,5 +1,7 @@
 #include "core/profile.h"
 
+#include <cerrno>
+
 #include "core/family_codes.h"
 #include "core/message.h"
 #include "core/state.h"
@@ -26,6 +28,16 @@ void ProgGetSettings() {
     S.UserName = store.GetSetting(kApp, kSection, QStringLiteral("NickName"));
     S.UserPicPath = store.GetSetting(kApp, kSection, QStringLiteral("UserPic"));
     S.UserPicCaption = store.GetSetting(kApp, kSection, QStringLiteral("PicCaption"));
+    // Records another program of the family found damaged and set aside held the profile: the user
+    // is told once where they are kept, before the name is asked again.
+    QString left;
+    try {
+        left = store.TakeNoticeLeft(kApp);
+    } catch (const PlatformError&) {
+        left.clear();
+    }
+    if (!left.isEmpty())
+        ReportBug("ProgGetSettings", left, EBADMSG);
     if (S.UserPicPath.isEmpty())
         return;
     const int slash = S.UserPicPath.lastIndexOf(QLatin1Char('/'));

@@ -1,13 +1,12 @@
 #include "core/settings_file.h"
 
-#include <unistd.h>
 #include <QFile>
 #include <QStringList>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "core/state.h"
+#include "platform/services.h"
 
 namespace qv {
 
@@ -124,15 +123,7 @@ void WriteSettingsFile() {
             .toUtf8();
     if (S.SettingsPath.isEmpty())
         return;
-    const QString temp = S.SettingsPath + QStringLiteral(".new");
-    QFile out(temp);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    const bool written = out.write(data) == data.size() && out.flush() && ::fsync(out.handle()) == 0;
-    out.close();
-    if (!written ||
-        std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(S.SettingsPath).constData()) != 0)
-        QFile::remove(temp);
+    ReplaceFileWith(S.SettingsPath, data);
 }
 
 }  // namespace qv

@@ -5,7 +5,8 @@
 namespace qv {
 
 void ReadSettingsFile();
-// Writes beside the file and renames into place, so a failed write keeps the old file whole.
+// Writes a new file of its own beside the file and renames it into place: a failed write keeps the
+// old file whole, and nothing standing at either name (a link) is written through.
 void WriteSettingsFile();
 
 }  // namespace qv

@@ -60,6 +60,18 @@ bool ProgramText(const Key<HelpMessageId>& field, QString& text) {
                        "which are not included with this Help.");
             return true;
         }
+        case HelpMessageId::MessageRecordsKept: {
+            text =
+                QStringLiteral("The records that ") + HS.ParentName +
+                QStringLiteral(" and this Help share could not be read, so this Help can not tell where ") +
+                HS.ParentName + QStringLiteral(" is, nor show your name and picture.") + kCrlf + kCrlf +
+                HS.RecordsKeptNotice + kCrlf + kCrlf +
+                QStringLiteral("Nothing of the damaged file is lost. Start ") + HS.ParentName +
+                QStringLiteral(
+                    " once: it begins the records anew and tells you of the kept file, and this Help "
+                    "finds it again when it next starts.");
+            return true;
+        }
         case HelpMessageId::MessageParentNotPresent:
         case HelpMessageId::MessageParentNotFound:
         case HelpMessageId::MessageRunParentError:
@@ -96,6 +108,7 @@ bool ParentText(const Key<HelpMessageId>& field, QString& text) {
         case HelpMessageId::MessageProgInSystem:
         case HelpMessageId::MessageMyPathLost:
         case HelpMessageId::MessageNeedSriptRuntime:
+        case HelpMessageId::MessageRecordsKept:
             return false;
     }
     return false;

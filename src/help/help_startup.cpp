@@ -32,6 +32,28 @@ void BringForward(Form& f) {
     BringToFront(f);
 }
 
+// A records file found damaged is set aside by the store. The user hears here what was kept and
+// where, and Quorvan, whose records they were, tells it again at its next start; until then the
+// records can not say whether Quorvan is there. True when there was such a file to tell of.
+bool TellOfRecordsKept() {
+    SettingsStore& store = settingsStore();
+    QString said = store.TakeNotice();
+    try {
+        if (!said.isEmpty())
+            store.LeaveNotice(kApp);
+        else if (HS.ParentNotPresent)
+            said = store.ReadNoticeLeft(kApp);
+    } catch (const PlatformError&) {
+        // The user is told here all the same.
+    }
+    if (said.isEmpty())
+        return false;
+    HS.RecordsKeptNotice = said;
+    HM.MessageKey = HelpMessageId::MessageRecordsKept;
+    ShowProgramMessage();
+    return true;
+}
+
 // A second start brings this copy forward: its window, and a message it shows over the window or
 // before the window is there at all (start-up messages come first).
 void RaiseWindow() {
@@ -189,7 +211,8 @@ void Main() {
     HS.ParentName = QStringLiteral("Quorvan");
 
     FindParentProgram();
-    if (HS.ParentNotPresent) {
+    const bool recordsKept = TellOfRecordsKept();
+    if (HS.ParentNotPresent && !recordsKept) {
         HM.MessageKey = HelpMessageId::MessageParentNotPresent;
         ShowParentMessage();
     }

@@ -17,7 +17,8 @@ namespace qv::help {
     X(MessageNeedSriptRuntime)  \
     X(MessageParentNotPresent)  \
     X(MessageParentNotFound)    \
-    X(MessageRunParentError)
+    X(MessageRunParentError)    \
+    X(MessageRecordsKept)
 
 enum class HelpMessageId { QV_HELP_MESSAGE_KEYS(QV_KEY_NAME) };
 
@@ -45,6 +46,7 @@ struct HelpState {
     QString ProfileNickName;
     QString ProfileUserPic;
     QString ProfilePicCaption;
+    QString RecordsKeptNotice;  // the shared records were found damaged: what was kept, and where
     QString WinDir;  // the protected system folder, trailing "/"; "" protects nothing
     QString WinDirUpper;
     int WinDirLen = 0;

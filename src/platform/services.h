@@ -64,7 +64,20 @@ class SettingsStore {
     // What the store had to do that the user should know of (a damaged file set aside and a new one
     // begun), once; empty when nothing.
     virtual QString TakeNotice() { return {}; }
+    // Notes the files of `app` this store has set aside for the next program of the family that
+    // takes the notes (TakeNoticeLeft): the user whose records they held hears of them there too.
+    virtual void LeaveNotice(const QString& /*app*/) {}
+    // What the notes left for `app` say (the damaged files set aside and where each is kept); the
+    // take forgets them, so each is told once. Empty when there is none.
+    virtual QString ReadNoticeLeft(const QString& /*app*/) { return {}; }
+    virtual QString TakeNoticeLeft(const QString& /*app*/) { return {}; }
 };
+
+// Puts `data` in place as the file `path`: written to a new file of its own in the same folder
+// (made exclusively, so no entry already there is followed), then renamed over `path`, which
+// replaces the entry standing there (a link too) and never writes through it. 0 when done, else
+// the system's error number; the old file is then as it was.
+int ReplaceFileWith(const QString& path, const QByteArray& data);
 
 // Files, folders and drives. Every failing operation throws PlatformError.
 class FileSystem {

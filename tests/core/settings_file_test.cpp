@@ -1,8 +1,12 @@
 // The settings file: round trip, damaged files, silent failures, and a write that cannot finish.
 #include "core/settings_file.h"
 
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <csignal>
 #include <utility>
 
 #include "core/state.h"
@@ -125,15 +129,28 @@ TEST_F(SettingsFileTest, WriteWithoutTheFolderFailsSilently) {
 TEST_F(SettingsFileTest, AWriteThatCannotFinishKeepsTheOldFile) {
     const QByteArray old("\"42\"\r\n\"1\"\r\n\"1\"\r\n\"/srv/old/\"\r\n");
     WriteFile(path_, old);
-    // The new contents cannot be put down beside the file: the old one must stay whole.
-    ASSERT_TRUE(QDir().mkpath(path_ + ".new"));
-    S.SelMaxFiles = 3;
-    S.LastFolder = QStringLiteral("/srv/new/");
-    WriteSettingsFile();
+    // The new contents cannot be put down in full (as on a full disk): the old file must stay whole,
+    // and nothing of the write is left beside it.
+    {
+        struct rlimit before {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = before;
+        small.rlim_cur = 8;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        S.SelMaxFiles = 3;
+        S.LastFolder = QStringLiteral("/srv/new/");
+        WriteSettingsFile();
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldSignal);
+    }
     EXPECT_EQ(ReadFile(path_), old);
-    QDir(path_ + ".new").removeRecursively();
+    EXPECT_EQ(
+        QDir(temp_.path() + "/Quorvan").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{"Set.Kastrel"});
 
-    // Debris of a write that was cut short does not matter to the next read or write.
+    // Debris an earlier version left at its fixed name beside the file does not matter to the next
+    // read or write.
     WriteFile(path_ + ".new", "\"1");
     ReadSettingsFile();
     EXPECT_EQ(S.SelMaxFiles, 42);
@@ -142,7 +159,28 @@ TEST_F(SettingsFileTest, AWriteThatCannotFinishKeepsTheOldFile) {
     WriteSettingsFile();
     ReadSettingsFile();
     EXPECT_EQ(S.SelMaxFiles, 3);
-    EXPECT_FALSE(QFile::exists(path_ + ".new"));
+}
+
+// A link planted beside the file or at its name is never written through: the settings are put in
+// place as a file of their own, and what a link points at stays as it was.
+TEST_F(SettingsFileTest, APlantedLinkIsNotWrittenThrough) {
+    const QByteArray theirs("someone else's file\n");
+    const QString elsewhere = temp_.path() + "/elsewhere";
+    for (const QString& planted : {path_ + ".new", path_}) {
+        SCOPED_TRACE(planted.toStdString());
+        QFile::remove(path_);
+        QFile::remove(path_ + ".new");
+        WriteFile(elsewhere, theirs);
+        ASSERT_TRUE(QFile::link(elsewhere, planted));
+        S.SelMaxFiles = 8;
+        S.HelpAtStart = true;
+        S.SkipUndoWarning = false;
+        S.LastFolder = QStringLiteral("/srv/w/");
+        WriteSettingsFile();
+        EXPECT_EQ(ReadFile(elsewhere), theirs);
+        EXPECT_FALSE(QFileInfo(path_).isSymLink());
+        EXPECT_EQ(ReadFile(path_), QByteArray("\"8\"\r\n\"1\"\r\n\"0\"\r\n\"/srv/w/\"\r\n"));
+    }
 }
 
 }  // namespace

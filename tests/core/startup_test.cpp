@@ -188,6 +188,57 @@ TEST_F(StartupTest, LaterStartReadsTheSettingsAndCloseWritesThem) {
               ("\"12\"\r\n\"1\"\r\n\"1\"\r\n\"" + work + "\"\r\n").toUtf8());
 }
 
+// The help was the first to read a damaged records file and set it aside: Quorvan's next start
+// names the kept file once, before it asks the name again; the start after that names it no more.
+TEST_F(StartupTest, ARecordsFileTheHelpSetAsideIsNamedOnceBeforeTheNameIsAsked) {
+    const QString config = temp_.path() + "/config";
+    // The real records file, in a configuration folder of the test's own.
+    struct ConfigFolder {
+        QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+        bool had = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+        explicit ConfigFolder(const QString& path) { qputenv("XDG_CONFIG_HOME", QFile::encodeName(path)); }
+        ~ConfigFolder() { had ? qputenv("XDG_CONFIG_HOME", saved) : qunsetenv("XDG_CONFIG_HOME"); }
+    } configFolder(config);
+    services_.setSettings(makeIniSettingsStore());
+    WriteFile(config + "/Holvent.ini", QByteArray("[NidraBhanga\n\x01=\xff\n[[", 17));
+    WriteFile(prog_ + "Quorvan/Set.Kastrel", "\"7\"\r\n\"0\"\r\n\"0\"\r\n\"\"\r\n");
+    {
+        // The help's start: it reads the records first, tells its user and leaves the note.
+        auto help = makeIniSettingsStore();
+        EXPECT_EQ(help->GetSetting("Holvent", "NidraGavir", "AnekGuru"), "");
+        ASSERT_FALSE(help->TakeNotice().isEmpty());
+        help->LeaveNotice("Holvent");
+    }
+
+    std::vector<BoxSeen> seen;
+    {
+        ModalScript script;
+        script.expect(kMessageBox, Box(seen, PressOK)).expect(kMessageBox, Box(seen, [](FrmMessage& f) {
+                                                                  f.TextInput0->UserTypes(
+                                                                      QStringLiteral("Mira"));
+                                                                  PressOK(f);
+                                                              }));
+        Main();
+    }
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_TRUE(seen[0].text.contains("Your user name or picture could not be read"))
+        << seen[0].text.toStdString();
+    EXPECT_TRUE(seen[0].text.contains("It is kept as " + config + "/Holvent.ini.damaged,"))
+        << seen[0].text.toStdString();
+    EXPECT_FALSE(seen[0].text.contains("report it to")) << seen[0].text.toStdString();
+    EXPECT_EQ(seen[1].head, "Your Name Please");
+    frmMain().UserCloses();
+
+    UnloadEveryForm();
+    ResetState();
+    QDir::setCurrent(prog_);
+    ModalScript none;
+    Main();
+    EXPECT_EQ(none.count(), 0);
+    EXPECT_EQ(S.UserName, "Mira");
+    EXPECT_TRUE(QFile::exists(config + "/Holvent.ini.damaged"));
+}
+
 TEST_F(StartupTest, TheFolderDialogIsBuiltWhenFirstReachedWhereStartUpLeftIt) {
     const QString work = temp_.path() + "/work";
     QDir().mkpath(work + "/inner");

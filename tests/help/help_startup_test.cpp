@@ -166,6 +166,44 @@ TEST_F(HelpStartup, NoQuorvanAtAll) {
     EXPECT_TRUE(help::frmMain().Visible());
 }
 
+// The help is the first to read a damaged records file: its own box says what it found and where
+// the file is kept, Quorvan is not called missing for it (at the next start of the help either),
+// and Quorvan is left a note to tell it again.
+TEST_F(HelpStartup, ADamagedRecordsFileIsToldNotTakenForAMissingQuorvan) {
+    const QString config = temp_.path() + "/config";
+    // The real records file, in a configuration folder of the test's own.
+    struct ConfigFolder {
+        QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+        bool had = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+        explicit ConfigFolder(const QString& path) { qputenv("XDG_CONFIG_HOME", QFile::encodeName(path)); }
+        ~ConfigFolder() { had ? qputenv("XDG_CONFIG_HOME", saved) : qunsetenv("XDG_CONFIG_HOME"); }
+    } configFolder(config);
+    services_.setSettings(makeIniSettingsStore());
+    WriteFile(config + "/Holvent.ini", QByteArray("[NidraGavir\n\x01=\xff\n[[", 16));
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        UnloadEveryForm();
+        help::ResetHelpState();
+        std::vector<HelpBoxSeen> seen;
+        {
+            ModalScript script;
+            script.expect("frmMessage", NoteAndOK(seen));
+            ASSERT_TRUE(Start());
+        }
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_TRUE(seen[0].text.contains(config + "/Holvent.ini could not be read"))
+            << seen[0].text.toStdString();
+        EXPECT_TRUE(seen[0].text.contains("It is kept as " + config + "/Holvent.ini.damaged,"))
+            << seen[0].text.toStdString();
+        EXPECT_FALSE(seen[0].text.contains("no use of this Help")) << seen[0].text.toStdString();
+        EXPECT_TRUE(help::frmMain().Visible());
+        EXPECT_FALSE(help::frmMain().CommandActivate->Visible());
+    }
+    EXPECT_TRUE(QFile::exists(config + "/Holvent.ini.damaged"));
+    const QString left = makeIniSettingsStore()->TakeNoticeLeft("Holvent");
+    EXPECT_TRUE(left.contains("It is kept as " + config + "/Holvent.ini.damaged,")) << left.toStdString();
+}
+
 TEST_F(HelpStartup, RegistersItsOwnPathOnlyWhenQuorvanCannotFindIt) {
     const QString stored = temp_.path() + "/elsewhere/quorvanhelp";
     const QString own = temp_.path() + "/prog/Help/quorvanhelp";

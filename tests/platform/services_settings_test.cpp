@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -103,6 +104,79 @@ TEST_F(SettingsStoreTest, ADamagedFileIsKeptBesideTheNewOne) {
     EXPECT_EQ(QFileInfo(file + ".damaged").size(), junk.size());
     EXPECT_EQ(QFileInfo(file + ".damaged-2").size(), 4096);
     EXPECT_TRUE(store->TakeNotice().contains(file + ".damaged-2"));
+}
+
+// A link planted at the records file's name is replaced by the records, never written through, and
+// nothing of the store's own is left beside them.
+TEST_F(SettingsStoreTest, ALinkAtTheFileIsReplacedNotWrittenThrough) {
+    const QString file = dir.filePath("Holvent.ini");
+    const QString elsewhere = dir.filePath("elsewhere.ini");
+    const QByteArray theirs("[Other]\nkey=theirs\n");
+    {
+        QFile out(elsewhere);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_EQ(out.write(theirs), theirs.size());
+    }
+    ASSERT_TRUE(QFile::link(elsewhere, file));
+    auto store = makeIniSettingsStore();
+    store->SaveSetting("Holvent", "NidraBhanga", "NickName", "Ann");
+
+    QFile target(elsewhere);
+    ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+    EXPECT_EQ(target.readAll(), theirs);
+    EXPECT_FALSE(QFileInfo(file).isSymLink());
+    EXPECT_EQ(store->GetSetting("Holvent", "NidraBhanga", "NickName"), "Ann");
+    QStringList names =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"Holvent.ini", "elsewhere.ini"}));
+}
+
+// A damaged records file that one program set aside is told once more by the next program that
+// takes the notes, once; a note is trusted only for the store's own kept files that are still there.
+TEST_F(SettingsStoreTest, WhatOneProgramSetAsideIsLeftForTheNextToTell) {
+    const QString file = dir.filePath("Holvent.ini");
+    auto writeJunk = [&file] {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_EQ(out.write(QByteArray("\x01\x02[[[\n=\n\xff", 10)), 10);
+    };
+    writeJunk();
+    auto first = makeIniSettingsStore();
+    EXPECT_EQ(first->GetSetting("Holvent", "NidraGavir", "AnekGuru"), "");
+    EXPECT_TRUE(first->TakeNotice().contains("It is kept as " + file + ".damaged"));
+    first->LeaveNotice("Holvent");
+
+    auto next = makeIniSettingsStore();
+    EXPECT_EQ(next->TakeNotice(), "") << "the notice left is no notice of the next store's own";
+    const QString peeked = next->ReadNoticeLeft("Holvent");
+    EXPECT_TRUE(peeked.contains(file + " could not be read")) << peeked.toStdString();
+    EXPECT_TRUE(peeked.contains("It is kept as " + file + ".damaged,")) << peeked.toStdString();
+    EXPECT_EQ(next->TakeNoticeLeft("Holvent"), peeked);
+    EXPECT_EQ(next->TakeNoticeLeft("Holvent"), "");
+    EXPECT_EQ(makeIniSettingsStore()->TakeNoticeLeft("Holvent"), "") << "told once";
+
+    // A second file set aside is added to what is still untold; one already told is not.
+    writeJunk();
+    auto third = makeIniSettingsStore();
+    third->SaveSetting("Holvent", "NidraBhanga", "NickName", "Ann");
+    EXPECT_TRUE(third->TakeNotice().contains(file + ".damaged-2"));
+    third->LeaveNotice("Holvent");
+    third->LeaveNotice("Holvent");
+    const QString second = next->TakeNoticeLeft("Holvent");
+    EXPECT_TRUE(second.contains("It is kept as " + file + ".damaged-2,")) << second.toStdString();
+    EXPECT_FALSE(second.contains(".damaged,")) << second.toStdString();
+    EXPECT_EQ(second.count("could not be read"), 1) << second.toStdString();
+
+    // A note naming anything else, or a kept file that is gone, tells nothing.
+    ASSERT_TRUE(QFile::remove(file + ".damaged-2"));
+    {
+        QFile note(file + ".untold");
+        ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+        note.write(
+            QString("/etc/passwd\n" + file + "\n" + file + ".damaged-2\n" + file + ".damaged-x\n").toUtf8());
+    }
+    EXPECT_EQ(next->TakeNoticeLeft("Holvent"), "");
 }
 
 }  // namespace
