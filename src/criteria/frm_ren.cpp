@@ -624,6 +624,24 @@ void FrmRen::Describe() {
         {TextAutoAfterString, "String for Auto"},
         {TextAutoStart, "Start From"},
         {ComboAutoZeroFill, "Zero Fill"},
+        // The choices inside a criterion are named for it first: "Remove", "Replace with :" and
+        // "Include Space" recur from one criterion to the next, and "No" says nothing alone.
+        {OptionCase[0], "Case: File Name"},
+        {OptionCase[1], "Case: First Letter"},
+        {OptionCase[2], "Case: First Letter of all Words"},
+        {OptionSpace[0], "Space: Remove"},
+        {OptionSpace[1], "Space: Replace with"},
+        {CheckSpaceAddSpace, "Space: Include Space"},
+        {OptionHandle[0], "Handle: Remove"},
+        {OptionHandle[1], "Handle: Change as Space"},
+        {OptionHandle[2], "Handle: Replace with"},
+        {CheckHandleAddSpace, "Handle: Include Space"},
+        {CheckInsertAddSpace, "Insert: Include Space"},
+        {CheckReplaceAddSpace, "Replace: Include Space"},
+        {OptionAuto[0], "Auto: No"},
+        {OptionAuto[1], "Auto: Number"},
+        {OptionAuto[2], "Auto: Letter"},
+        {CheckAutoLetter, "Auto: Small Letter"},
     };
     for (const auto& [control, text] : described) control->SetAccessibleName(QString::fromLatin1(text));
 }
