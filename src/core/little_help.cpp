@@ -167,12 +167,13 @@ void PanelLines(std::array<QString, 4>& l) {
                             "Default button in Options."),
              QStringLiteral("You must finish or cancel setting up Options to continue.")};
     } else if (k == PanelId::Help) {
+        // The box is named as the Options panel shows it.
         l[2] = S.HelpAtStart ? QStringLiteral(
-                                   "Uncheck the Show Information box in Options if you do not want to "
-                                   "see these informations from start of Program.")
+                                   "Uncheck the 'Show Little Help From Start Of Program' box in Options if "
+                                   "you do not want to see these informations from start of Program.")
                              : QStringLiteral(
                                    "If you want to view Help informations from start of Program then "
-                                   "check the Show Little Help box in Options.");
+                                   "check the 'Show Little Help From Start Of Program' box in Options.");
         l[3] = QStringLiteral("You must finish with Help to continue.");
     } else if (k == PanelId::Family) {
         l[1] = QStringLiteral("Select Program if not selected already.") + kCrLf +

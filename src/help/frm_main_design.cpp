@@ -254,7 +254,7 @@ void FrmMain::DesignMainButtons(Frame* host) {
                               QStringLiteral("Run"),
                               QStringLiteral("Rename Criteria"),
                               QStringLiteral("Options"),
-                              QStringLiteral("Exit")};
+                              QStringLiteral("Quit")};
     const int widths[] = {1560, 1080, 960, 960, 1740, 1200, 960};
     int left = 150;
     for (int i = 0; i < main.size(); ++i) {
