@@ -301,6 +301,19 @@ bool SelectionRule::Matches(const QString& name) const {
     return caseSensitive_ ? name.endsWith(needle_) : name.right(needle_.size()).toUpper() == needle_;
 }
 
+std::array<QString, 4> CriteriaDialogHelpLines() {
+    return {
+        QStringLiteral(
+            "Set renaming options. Please do it first brfore continuing. Press OK when done to set "
+            "Criteria to take effect."),
+        QStringLiteral("Order of action will be following for multiple options :") + kCrLf +
+            QStringLiteral("1 :- a.Case  b.Extension  c.Space  d.Handle"),
+        QStringLiteral("2 :- a.Insert  b.Replace  c.Remove           3 :- Auto") + kCrLf +
+            QStringLiteral("Priority of Insert, Replace and Remove interchangeable."),
+        QStringLiteral("To be able to set Priority of Insert, Replace and Remove at least two of those must "
+                       "be selected.")};
+}
+
 LittleHelpTexts LittleHelp() {
     LittleHelpTexts t;
     t.head = Head();
@@ -313,16 +326,7 @@ LittleHelpTexts LittleHelp() {
         S.SelKind + S.HasSelection + IndexOf(CurrentAction()) + S.CriteriaCount + S.OptionsNonDefault != 0;
     std::array<QString, 4>& l = t.info;
     if (S.CriteriaHelpShown) {
-        l = {QStringLiteral(
-                 "Set renaming options. Please do it first brfore continuing. Press OK when done to set "
-                 "Criteria to take effect."),
-             QStringLiteral("Order of action will be following for multiple options :") + kCrLf +
-                 QStringLiteral("1 :- a.Case  b.Extension  c.Space  d.Handle"),
-             QStringLiteral("2 :- a.Insert  b.Replace  c.Remove           3 :- Auto") + kCrLf +
-                 QStringLiteral("Priority of Insert, Replace and Remove interchangeable."),
-             QStringLiteral(
-                 "To be able to set Priority of Insert, Replace and Remove at least two of those must "
-                 "be selected.")};
+        l = CriteriaDialogHelpLines();
     } else if (S.JobBusy) {
         l[2] = QStringLiteral("Working.....Please Wait.");
     } else if (S.EasyProcessMode) {
