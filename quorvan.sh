@@ -56,8 +56,13 @@ case "${1:-}" in
         # how to start on it.
         if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
             need_packages run-virtual
-            echo "Quorvan needs a display and none is set (DISPLAY, WAYLAND_DISPLAY);" \
-                "on a virtual one (package xvfb): xvfb-run -a ./quorvan.sh run" >&2
+            {
+                echo "Quorvan needs a display and none is set (DISPLAY, WAYLAND_DISPLAY)."
+                echo "To start it on a virtual screen that nobody sees (package xvfb; for trying it, or"
+                echo "for a remote session shown from that screen):"
+                echo "    xvfb-run -a ./quorvan.sh run"
+                echo "The terminal then waits while Quorvan runs; Ctrl+C ends it."
+            } >&2
             exit 1
         fi
         need_packages run

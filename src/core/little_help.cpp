@@ -167,12 +167,13 @@ void PanelLines(std::array<QString, 4>& l) {
                             "Default button in Options."),
              QStringLiteral("You must finish or cancel setting up Options to continue.")};
     } else if (k == PanelId::Help) {
+        // The box is named as the Options panel shows it.
         l[2] = S.HelpAtStart ? QStringLiteral(
-                                   "Uncheck the Show Information box in Options if you do not want to "
-                                   "see these informations from start of Program.")
+                                   "Uncheck the 'Show Little Help From Start Of Program' box in Options if "
+                                   "you do not want to see these informations from start of Program.")
                              : QStringLiteral(
                                    "If you want to view Help informations from start of Program then "
-                                   "check the Show Little Help box in Options.");
+                                   "check the 'Show Little Help From Start Of Program' box in Options.");
         l[3] = QStringLiteral("You must finish with Help to continue.");
     } else if (k == PanelId::Family) {
         l[1] = QStringLiteral("Select Program if not selected already.") + kCrLf +
@@ -300,6 +301,19 @@ bool SelectionRule::Matches(const QString& name) const {
     return caseSensitive_ ? name.endsWith(needle_) : name.right(needle_.size()).toUpper() == needle_;
 }
 
+std::array<QString, 4> CriteriaDialogHelpLines() {
+    return {
+        QStringLiteral(
+            "Set renaming options. Please do it first brfore continuing. Press OK when done to set "
+            "Criteria to take effect."),
+        QStringLiteral("Order of action will be following for multiple options :") + kCrLf +
+            QStringLiteral("1 :- a.Case  b.Extension  c.Space  d.Handle"),
+        QStringLiteral("2 :- a.Insert  b.Replace  c.Remove           3 :- Auto") + kCrLf +
+            QStringLiteral("Priority of Insert, Replace and Remove interchangeable."),
+        QStringLiteral("To be able to set Priority of Insert, Replace and Remove at least two of those must "
+                       "be selected.")};
+}
+
 LittleHelpTexts LittleHelp() {
     LittleHelpTexts t;
     t.head = Head();
@@ -312,16 +326,7 @@ LittleHelpTexts LittleHelp() {
         S.SelKind + S.HasSelection + IndexOf(CurrentAction()) + S.CriteriaCount + S.OptionsNonDefault != 0;
     std::array<QString, 4>& l = t.info;
     if (S.CriteriaHelpShown) {
-        l = {QStringLiteral(
-                 "Set renaming options. Please do it first brfore continuing. Press OK when done to set "
-                 "Criteria to take effect."),
-             QStringLiteral("Order of action will be following for multiple options :") + kCrLf +
-                 QStringLiteral("1 :- a.Case  b.Extension  c.Space  d.Handle"),
-             QStringLiteral("2 :- a.Insert  b.Replace  c.Remove           3 :- Auto") + kCrLf +
-                 QStringLiteral("Priority of Insert, Replace and Remove interchangeable."),
-             QStringLiteral(
-                 "To be able to set Priority of Insert, Replace and Remove at least two of those must "
-                 "be selected.")};
+        l = CriteriaDialogHelpLines();
     } else if (S.JobBusy) {
         l[2] = QStringLiteral("Working.....Please Wait.");
     } else if (S.EasyProcessMode) {

@@ -20,6 +20,10 @@ struct LittleHelpTexts {
 
 LittleHelpTexts LittleHelp();
 
+// The four lines the Little Help shows while the criteria dialog is open; the dialog shows them too
+// where it has to cover the Little Help.
+std::array<QString, 4> CriteriaDialogHelpLines();
+
 // The committed by-string or by-extension rule, read once: whether it takes a file of a name (the
 // automatic selection and the help that explains it judge alike). A walk over many names folds the
 // rule's text once, not for every name.

@@ -2,8 +2,10 @@
 
 #include <QFontMetrics>
 #include <algorithm>
+#include <array>
 #include <vector>
 
+#include "core/little_help.h"
 #include "core/state.h"
 #include "criteria/lists.h"
 #include "forms/forms_fit.h"
@@ -114,12 +116,16 @@ void FrmRen::Design() {
     DesignRemove();
     DesignExtension();
     DesignFooter();
+    DesignLittleHelp();
+    // Where the load puts the dialog; a screen with too little room there takes it down to fit, with
+    // room for the Little Help's lines, which it shows where it has to cover them on the main window.
+    littleHelpInside_ = true;
     Arrange();
-    // Where the load puts the dialog; a screen with too little room there takes it down to fit.
     System& sys = systemServices();
     FitForm(*this, {.place = QPoint(sys.ScreenWidthTwips() < 13000 ? 20 : 40,
                                     sys.ScreenHeightTwips() < 10000 ? 20 : 40),
                     .arrange = [this] { Arrange(); }});
+    ShowLittleHelpInside(false);
     Describe();
     WireRules();
 
@@ -317,6 +323,24 @@ void FrmRen::DesignFooter() {
         {&CommandOK, "CommandOK", "", "OK"},
         {&CommandCancel, "CommandCancel", "", "Cancel"},
     });
+}
+
+void FrmRen::DesignLittleHelp() {
+    Place({
+        {&FrameLittleHelp, "FrameLittleHelp", "", "Little Help"},
+        {&LabelLittleHelp, "LabelLittleHelp", "FrameLittleHelp"},
+    });
+    const std::array<QString, 4> lines = CriteriaDialogHelpLines();
+    LabelLittleHelp->SetCaption(QStringList(lines.begin(), lines.end()).join(QStringLiteral("\r\n")));
+    LabelLittleHelp->SetWordWrap(true);
+    FrameLittleHelp->SetVisible(false);
+}
+
+void FrmRen::ShowLittleHelpInside(bool inside) {
+    if (inside == littleHelpInside_ && FrameLittleHelp->Visible() == inside)
+        return;
+    littleHelpInside_ = inside;
+    Arrange();
 }
 
 // Three columns of frames as the criteria are read: Insert and Replace; Auto, Remove and Extension;
@@ -532,11 +556,24 @@ void FrmRen::Arrange() {
     FrameHandle->Move(colC, handleTop, sideW, changeTop + y + p);
     bottomC = FrameHandle->Top() + FrameHandle->Height();
 
+    // Footer: the reminder on the left, the buttons on the right, under the longest column; the Little
+    // Help's lines above it when they show here.
+    const int width = colC + sideW + margin;
+    int top = std::max({bottomA, bottomB, bottomC}) + margin;
+    const int plainTop = top;
+    {
+        const int inner = width - 2 * margin - 2 * p;
+        At(LabelLittleHelp, p, m.line, inner, m.line);
+        const int textH = TextHeightForWidth(*LabelLittleHelp, inner);
+        At(LabelLittleHelp, p, m.line, inner, textH);
+        FrameLittleHelp->Move(margin, top, width - 2 * margin, m.line + textH + p);
+        FrameLittleHelp->SetVisible(littleHelpInside_);
+        if (littleHelpInside_)
+            top += FrameLittleHelp->Height() + margin;
+    }
+
     AlignFrames();
 
-    // Footer: the reminder on the left, the buttons on the right, under the longest column.
-    const int width = colC + sideW + margin;
-    const int top = std::max({bottomA, bottomB, bottomC}) + margin;
     const int buttonW = std::max(m.text(CommandCancel->Caption()) + 4 * m.pad, 6 * m.line);
     const int buttonH = m.combo + m.pad;
     LabelFooter1->Move(margin, top, m.text(LabelFooter1->Caption()), m.labelH());
@@ -544,7 +581,8 @@ void FrmRen::Arrange() {
     CommandCancel->Move(width - margin - buttonW, top, buttonW, buttonH);
     CommandOK->Move(width - 2 * (margin + buttonW), top, buttonW, buttonH);
     const int height = top + std::max(buttonH, 2 * m.labelH()) + margin;
-    Move(300, 300, width, height);
+    plainHeight_ = height - (top - plainTop);
+    Move(Left(), Top(), width, height);
     // Laid out for this size: a smaller window would put OK and Cancel out of reach.
     FixWindowSize(*this, width, height);
 }
@@ -624,6 +662,24 @@ void FrmRen::Describe() {
         {TextAutoAfterString, "String for Auto"},
         {TextAutoStart, "Start From"},
         {ComboAutoZeroFill, "Zero Fill"},
+        // The choices inside a criterion are named for it first: "Remove", "Replace with :" and
+        // "Include Space" recur from one criterion to the next, and "No" says nothing alone.
+        {OptionCase[0], "Case: File Name"},
+        {OptionCase[1], "Case: First Letter"},
+        {OptionCase[2], "Case: First Letter of all Words"},
+        {OptionSpace[0], "Space: Remove"},
+        {OptionSpace[1], "Space: Replace with"},
+        {CheckSpaceAddSpace, "Space: Include Space"},
+        {OptionHandle[0], "Handle: Remove"},
+        {OptionHandle[1], "Handle: Change as Space"},
+        {OptionHandle[2], "Handle: Replace with"},
+        {CheckHandleAddSpace, "Handle: Include Space"},
+        {CheckInsertAddSpace, "Insert: Include Space"},
+        {CheckReplaceAddSpace, "Replace: Include Space"},
+        {OptionAuto[0], "Auto: No"},
+        {OptionAuto[1], "Auto: Number"},
+        {OptionAuto[2], "Auto: Letter"},
+        {CheckAutoLetter, "Auto: Small Letter"},
     };
     for (const auto& [control, text] : described) control->SetAccessibleName(QString::fromLatin1(text));
 }

@@ -118,6 +118,10 @@ struct FrmRenControls {
     ComboBox* ComboAutoZeroFill = nullptr;
     CheckBox* CheckAutoLetter = nullptr;
 
+    // The Little Help's lines, shown here where the dialog has to cover them on the main window.
+    Frame* FrameLittleHelp = nullptr;
+    Label* LabelLittleHelp = nullptr;
+
     // Footer
     Label* LabelFooter1 = nullptr;
     Label* LabelFooter2 = nullptr;
@@ -171,10 +175,15 @@ class FrmRen : public Form, public FrmRenControls {
     void DesignRemove();
     void DesignAuto();
     void DesignFooter();
+    void DesignLittleHelp();
     void Arrange();
     void AlignFrames();
     void Describe();
     void FillCriteriaLists();
+
+    // Opens clear of the main window's Little Help where the screen has room; else shows its lines.
+    void PlaceAndShowLittleHelp();
+    void ShowLittleHelpInside(bool inside);
 
     // Writes that always run the control's handler, also when the value does not change, so that
     // the pending fields follow what the control shows.
@@ -245,6 +254,8 @@ class FrmRen : public Form, public FrmRenControls {
     void TextHandleThis_Change();
 
     Incomplete incomplete_;
+    bool littleHelpInside_ = false;  // the Little Help's lines shown in the dialog
+    int plainHeight_ = 0;            // the dialog's height without them
     QString autoStartAccepted_;  // the start box's last accepted text, for a refused paste
 };
 

@@ -23,32 +23,43 @@ bool In(int v, std::initializer_list<int> set) {
     return false;
 }
 
-// The little help on the main window says what to do in this dialog. A dialog that would cover it
-// opens beside it (right, below, left, above) where the screen has room; else, and wherever the user
-// has put it clear of the little help, it stays where it is.
-void PlaceClearOfLittleHelp(Form& dialog) {
+// The place the load gives the dialog, in pixels from the screen's corner; also where a dialog left off
+// the screen (a smaller screen since) comes back to.
+QPoint UsualPlace() {
+    System& sys = systemServices();
+    return {(sys.ScreenWidthTwips() < 13000 ? 300 : 600) / kTwipsPerPixel,
+            (sys.ScreenHeightTwips() < 10000 ? 300 : 600) / kTwipsPerPixel};
+}
+
+// Whether a window of `inside` size has the screen's room at `at`.
+bool FitsAt(QPoint at, QSize inside) {
+    System& sys = systemServices();
+    const bool screenKnown = sys.ScreenWidthTwips() > 0 && sys.ScreenHeightTwips() > 0;
+    const QSize room = WindowRoom(at);
+    return at.x() >= 0 && at.y() >= 0 &&
+           (!screenKnown || (room.width() >= inside.width() && room.height() >= inside.height()));
+}
+
+QSize Outside(QSize inside) {
+    return {inside.width() + 2 * kFrameBorder, inside.height() + kFrameTitle + 2 * kFrameBorder};
+}
+
+// The little help on the main window says what to do in this dialog. A dialog of `inside` size that
+// would cover it opens beside it (right, below, left, above) where the screen has room; wherever the
+// user has put it clear of the little help, it stays where it is. False when it has to cover it: it
+// stays where it is then (where it fits, else at its usual place).
+bool PlaceClearOfLittleHelp(Form& dialog, QSize inside) {
     const Form* main = FindLoadedForm(QStringLiteral("frmMain"));
     const Control* help = main ? main->Find(QStringLiteral("FrameInfo")) : nullptr;
     if (!help || !main->Loaded() || !dialog.Loaded())
-        return;
+        return true;
     const QRect helpRect = PlaceOnScreen(*help);
-    const QSize inside(dialog.Width(), dialog.Height());
-    const QSize outside(inside.width() + 2 * kFrameBorder, inside.height() + kFrameTitle + 2 * kFrameBorder);
-    // The place the load gives the dialog, in twips from the screen's corner; also where a dialog left
-    // off the screen (a smaller screen since) comes back to.
-    System& sys = systemServices();
-    const QPoint usual((sys.ScreenWidthTwips() < 13000 ? 300 : 600) / kTwipsPerPixel,
-                       (sys.ScreenHeightTwips() < 10000 ? 300 : 600) / kTwipsPerPixel);
-    const bool screenKnown = sys.ScreenWidthTwips() > 0 && sys.ScreenHeightTwips() > 0;
-    const auto fits = [&inside, screenKnown](QPoint at) {
-        const QSize room = WindowRoom(at);
-        return at.x() >= 0 && at.y() >= 0 &&
-               (!screenKnown || (room.width() >= inside.width() && room.height() >= inside.height()));
-    };
-    if (!fits(QPoint(dialog.Left(), dialog.Top())))
-        dialog.Move(usual.x(), usual.y(), inside.width(), inside.height());
+    const QSize outside = Outside(inside);
+    const QPoint usual = UsualPlace();
+    if (!FitsAt(QPoint(dialog.Left(), dialog.Top()), inside))
+        dialog.Move(usual.x(), usual.y(), dialog.Width(), dialog.Height());
     if (!QRect(QPoint(dialog.Left(), dialog.Top()), outside).intersects(helpRect))
-        return;
+        return true;
     constexpr int gap = 8;
     const QPoint beside[] = {
         {helpRect.right() + 1 + gap, usual.y()},
@@ -57,11 +68,12 @@ void PlaceClearOfLittleHelp(Form& dialog) {
         {usual.x(), helpRect.top() - gap - outside.height()},
     };
     for (const QPoint& at : beside) {
-        if (fits(at) && !QRect(at, outside).intersects(helpRect)) {
-            dialog.Move(at.x(), at.y(), inside.width(), inside.height());
-            return;
+        if (FitsAt(at, inside) && !QRect(at, outside).intersects(helpRect)) {
+            dialog.Move(at.x(), at.y(), dialog.Width(), dialog.Height());
+            return true;
         }
     }
+    return false;
 }
 
 bool Filled(const TextBox* b) {
@@ -738,9 +750,19 @@ void FrmRen::ShowRenAuto() {
     SetRenAutoTabOrder();
 }
 
+// Where the dialog has to cover the Little Help, its lines show in the dialog, above OK and Cancel.
+void FrmRen::PlaceAndShowLittleHelp() {
+    const bool clear = PlaceClearOfLittleHelp(*this, QSize(Width(), plainHeight_));
+    ShowLittleHelpInside(!clear);
+    if (!clear && !FitsAt(QPoint(Left(), Top()), QSize(Width(), Height()))) {
+        const QPoint usual = UsualPlace();
+        Move(usual.x(), usual.y(), Width(), Height());
+    }
+}
+
 void FrmRen::LoadCommitted() {
     if (!Visible())
-        PlaceClearOfLittleHelp(*this);
+        PlaceAndShowLittleHelp();
     const bool wasLoading = S.CriteriaDialogLoading;
     S.CriteriaDialogLoading = true;
     ShowRenExtension();

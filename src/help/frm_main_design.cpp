@@ -254,7 +254,7 @@ void FrmMain::DesignMainButtons(Frame* host) {
                               QStringLiteral("Run"),
                               QStringLiteral("Rename Criteria"),
                               QStringLiteral("Options"),
-                              QStringLiteral("Exit")};
+                              QStringLiteral("Quit")};
     const int widths[] = {1560, 1080, 960, 960, 1740, 1200, 960};
     int left = 150;
     for (int i = 0; i < main.size(); ++i) {
@@ -295,6 +295,25 @@ void FrmMain::DesignMainButtons(Frame* host) {
                              QStringLiteral("Undo")};
     for (int i = 0; i < job.size(); ++i)
         Place({{&CommandJob, i, "CommandJob", in, 7500, 3700 + i * 420, 2200, 390, job[i]}});
+
+    // Names a screen reader tells apart: "OK", "Cancel", "Help", "Options", "Action" and "Rename" recur
+    // between the main buttons, the open frame, Reset and the job buttons. The Reset buttons go by
+    // Quorvan's names for them; what a frame holds goes by the frame's caption first.
+    const QStringList resetNames = {QStringLiteral("Reset File Selection"), QStringLiteral("Reset Action"),
+                                    QStringLiteral("Reset Rename Criteria"), QStringLiteral("Reset Options"),
+                                    QStringLiteral("Reset All")};
+    for (int i = 0; i < resetNames.size(); ++i) Named(CommandReset[i], resetNames[i]);
+    for (const auto& c : Controls()) {
+        const ControlKind k = c->Kind();
+        if (k == ControlKind::Frame || k == ControlKind::Label || k == ControlKind::Line)
+            continue;
+        for (const Control* in = c->Container(); in; in = in->Container()) {
+            if (in->Name() == QLatin1String("FrameMain") && in->Index() >= 0 && in->Index() < 4) {
+                Named(c.get(), main[in->Index()] + QStringLiteral(": ") + c->AccessibleName());
+                break;
+            }
+        }
+    }
 }
 
 void FrmMain::DesignSelection(Frame* host) {
@@ -329,7 +348,7 @@ void FrmMain::DesignSelection(Frame* host) {
     });
     Named(TextSelectionMaxFile, QStringLiteral("Maximum Limit"));
     Named(TextSelectionNumSkip, QStringLiteral("Number of files to skip"));
-    Named(TextSelectionNumFile, QStringLiteral("Number of Files"));
+    Named(TextSelectionNumFile, QStringLiteral("Number of files to select"));
     LabelSelectionAsk->SetVisible(false);
     Named(TextSelectionString, QStringLiteral("String or extension to select by"));
 }

@@ -348,7 +348,7 @@ const Entry kTexts[] = {
      "OK ends Quorvan and starts the chosen program, whose own Run button leads back.\n"
      "\n"
      "The Run frame of this help only shows itself."},
-    {ButtonPage(23), "The Exit button ends Quorvan."},
+    {ButtonPage(23), "The Quit button ends Quorvan."},
     {ButtonPage(24),
      "The Reset buttons:\n"
      "- Selection: back to Manual; the selected files are unselected.\n"

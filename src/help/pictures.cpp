@@ -248,7 +248,7 @@ QStringList MainWindowDrawingLabels() {
             QStringLiteral("Run"),
             QStringLiteral("Rename Criteria"),
             QStringLiteral("Options"),
-            QStringLiteral("Exit"),
+            QStringLiteral("Quit"),
             QStringLiteral("Drive box"),
             QStringLiteral("Back  Forward  Start"),
             QStringLiteral("Directory box\n(double-click a folder)"),

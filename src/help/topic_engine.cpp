@@ -64,7 +64,7 @@ constexpr PageDef kPages[] = {
     {ButtonPage(20), 5, 20, 0, -1, kMainButtons, "Main Buttons : Help"},
     {ButtonPage(21), 5, 21, 0, -1, kMainButtons, "Main Buttons : Help"},
     {ButtonPage(22), 5, 22, 0, -1, kMainButtons, "Main Buttons : Run"},
-    {ButtonPage(23), 5, 23, 0, -1, kMainButtons, "Main Buttons : Exit"},
+    {ButtonPage(23), 5, 23, 0, -1, kMainButtons, "Main Buttons : Quit"},
     {ButtonPage(24), 5, 24, 0, -1, kMainButtons, "Main Buttons : Reset"},
     {ButtonPage(25), 5, 25, 0, -1, kMainButtons, "Main Buttons : Preview"},
     {ButtonPage(26), 5, 26, 0, -1, kMainButtons, "Main Buttons : Rename"},

@@ -105,6 +105,18 @@ TEST_F(LittleHelpTest, LinesByState) {
         {"panel Help, no help at start",
          [] { S.PanelOpen = true, S.PanelKey = "Help"; },
          {"", "", "If you want to view Help", "You must finish with Help"}},
+        {"panel Help, help at start: the box named as Options shows it",
+         [] { S.PanelOpen = true, S.PanelKey = "Help", S.HelpAtStart = true; },
+         {"", "",
+          "Uncheck the 'Show Little Help From Start Of Program' box in Options if you do not want to see "
+          "these informations from start of Program.",
+          "You must finish with Help"}},
+        {"panel Help, no help at start: the box named as Options shows it",
+         [] { S.PanelOpen = true, S.PanelKey = "Help"; },
+         {"", "",
+          "If you want to view Help informations from start of Program then check the 'Show Little Help From "
+          "Start Of Program' box in Options.",
+          "You must finish with Help"}},
         {"panel Selection",
          [] { S.PanelOpen = true, S.PanelKey = "Selection"; },
          {"While setting File Selection", "1. Current and old", "Pressing Cancel",

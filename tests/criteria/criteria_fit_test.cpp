@@ -1,16 +1,19 @@
 // The criteria dialog at the default font and at a larger one, in every state that shows a
 // criterion's boxes: every text whole, every control inside its frame and the window, no control
-// lying over another, and at the default font the window on the smallest screen the program accepts.
+// lying over another, and at the default font the window on the smallest screen the program accepts;
+// every other state with the Little Help's lines shown in the dialog.
 #include <gtest/gtest.h>
 
 #include <QRect>
 #include <QSize>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <ostream>
 #include <string>
 
+#include "core/little_help.h"
 #include "core/state.h"
 #include "criteria_fixture.h"
 #include "support/harness_layout.h"
@@ -136,7 +139,18 @@ TEST_P(CriteriaFit, EveryStateShowsWholeAndFitsTheSmallestScreen) {
                           : std::make_unique<ScopedAppFont>(GetParam().factor);
     for (int i = 0; i < 12; ++i) {
         SCOPED_TRACE(i);
+        // Every other state over a main window whose Little Help the dialog has to cover: with its lines.
+        std::unique_ptr<TestForm> main;
+        if (i % 2 == 0) {
+            main = std::make_unique<TestForm>(QStringLiteral("frmMain"));
+            main->design = [](TestForm& f) {
+                f.Move(20, 20, 760, 538);
+                f.add<Frame>(QStringLiteral("FrameInfo"))->Move(448, 368, 304, 164);
+            };
+            main->Show();
+        }
         FrmRen& r = Open();
+        EXPECT_EQ(shownOnScreen(*r.LabelLittleHelp), main != nullptr);
         ShowState(r, i);
         if (HasFatalFailure())
             return;
@@ -154,6 +168,8 @@ TEST_P(CriteriaFit, EveryStateShowsWholeAndFitsTheSmallestScreen) {
                 << r.Left() << "," << r.Top() << " " << r.Width() << " x " << r.Height();
         }
         ASSERT_TRUE(click(*r.CommandCancel));
+        if (main)
+            main->Unload();
     }
 }
 
@@ -183,13 +199,15 @@ TEST_F(CriteriaDialogSize, KeepsTheSizeItIsLaidOutFor) {
     ASSERT_TRUE(click(*r.CommandCancel));
 }
 
-// The little help on the main window tells what to do in the dialog: a screen with room shows both.
+// The little help on the main window tells what to do in the dialog: a screen with room shows both;
+// where the dialog has to cover it, the dialog shows its lines.
 TEST_F(CriteriaDialogSize, OpensClearOfTheLittleHelpWhereTheScreenHasRoom) {
     struct Row {
         QSize screen;
         bool room;
     };
-    const Row rows[] = {{{1920, 1080}, true}, {{1600, 1200}, true}, {{1280, 1024}, false}};
+    const Row rows[] = {
+        {{1280, 1024}, false}, {{1920, 1080}, true}, {{1024, 768}, false}, {{1600, 1200}, true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.screen.width());
         auto& system = dynamic_cast<FakeSystem&>(systemServices());
@@ -208,11 +226,20 @@ TEST_F(CriteriaDialogSize, OpensClearOfTheLittleHelpWhereTheScreenHasRoom) {
 
         FrmRen& r = Open();
         const QRect dialog(r.Left(), r.Top(), r.Width() + 2 * kBorder, r.Height() + kTitle + kBorder);
+        EXPECT_TRUE(QRect(QPoint(), row.screen).contains(dialog)) << r.Left() << "," << r.Top();
+        const std::array<QString, 4> lines = CriteriaDialogHelpLines();
         if (row.room) {
             EXPECT_FALSE(dialog.intersects(helpRect)) << r.Left() << "," << r.Top();
-            EXPECT_TRUE(QRect(QPoint(), row.screen).contains(dialog)) << r.Left() << "," << r.Top();
+            EXPECT_FALSE(shownOnScreen(*r.FrameLittleHelp)) << "the Little Help is in sight";
         } else {
             EXPECT_EQ(QPoint(r.Left(), r.Top()), QPoint(40, 40)) << "no room: the usual place";
+            // Covered: its lines where the user looks, whole, above OK and Cancel.
+            EXPECT_TRUE(shownOnScreen(*r.LabelLittleHelp));
+            EXPECT_EQ(caption(*r.LabelLittleHelp),
+                      QStringList(lines.begin(), lines.end()).join(QStringLiteral("\r\n")));
+            EXPECT_EQ(cutTexts(r), QStringList());
+            EXPECT_EQ(controlsOutside(r), QStringList());
+            EXPECT_LT(PlaceInWindow(*r.FrameLittleHelp).bottom(), PlaceInWindow(*r.CommandOK).top());
         }
         ASSERT_TRUE(click(*r.CommandCancel));
         // Where the user has put it clear of the little help, it opens again.

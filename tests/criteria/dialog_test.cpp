@@ -2,6 +2,7 @@
 // with its completeness check, Cancel, and the names the engine then builds.
 #include <gtest/gtest.h>
 
+#include <QMap>
 #include <QWidget>
 
 #include "core/state.h"
@@ -58,6 +59,52 @@ TEST_F(CriteriaDialog, OpensWithNothingSetAndEveryListInPlace) {
         if (k == ControlKind::TextBox || k == ControlKind::ComboBox || k == ControlKind::CheckBox ||
             k == ControlKind::OptionButton || k == ControlKind::CommandButton) {
             EXPECT_FALSE(WidgetOf(*c)->accessibleName().isEmpty()) << c->Name().toStdString();
+        }
+    }
+}
+
+// A screen reader or a script tells the controls apart by name alone: no two share one, and a choice
+// whose caption recurs in another criterion is named for its criterion first, its caption kept.
+TEST_F(CriteriaDialog, EachControlHasANameOfItsOwnNamingItsCriterion) {
+    FrmRen& r = Open();
+    QMap<QString, QString> owner;  // accessible name -> control
+    for (const auto& c : r.Controls()) {
+        const ControlKind k = c->Kind();
+        if (k != ControlKind::TextBox && k != ControlKind::ComboBox && k != ControlKind::CheckBox &&
+            k != ControlKind::OptionButton && k != ControlKind::CommandButton)
+            continue;
+        const QString name = c->AccessibleName();
+        EXPECT_FALSE(owner.contains(name))
+            << controlName(*c).toStdString() << " and " << owner.value(name).toStdString() << " are both \""
+            << name.toStdString() << "\"";
+        owner.insert(name, controlName(*c));
+    }
+    struct Row {
+        Control* control;
+        const char* caption;
+        const char* name;
+    };
+    const Row rows[] = {
+        {r.CheckRemove, nullptr, "Remove"},
+        {r.OptionSpace[0], "Remove", "Space: Remove"},
+        {r.OptionHandle[0], "Remove", "Handle: Remove"},
+        {r.OptionSpace[1], "Replace with :", "Space: Replace with"},
+        {r.OptionHandle[2], "Replace with :", "Handle: Replace with"},
+        {r.CheckSpaceAddSpace, "Include Space", "Space: Include Space"},
+        {r.CheckInsertAddSpace, "Include Space", "Insert: Include Space"},
+        {r.CheckReplaceAddSpace, "Include Space", "Replace: Include Space"},
+        {r.CheckHandleAddSpace, "IncludeSpace", "Handle: Include Space"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(controlName(*row.control).toStdString());
+        EXPECT_EQ(row.control->AccessibleName().toStdString(), row.name);
+        if (row.caption) {
+            QString caption;
+            if (auto* o = dynamic_cast<OptionButton*>(row.control))
+                caption = o->Caption();
+            else if (auto* b = dynamic_cast<CheckBox*>(row.control))
+                caption = b->Caption();
+            EXPECT_EQ(caption.toStdString(), row.caption) << "the caption shown stays";
         }
     }
 }

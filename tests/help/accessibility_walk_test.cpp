@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
+#include <QMap>
 #include <QTest>
 #include <QWidget>
 
@@ -44,6 +45,34 @@ bool FocusMarkClearOfText(const Control& c) {
     return true;
 }
 
+// Names said twice among the controls on show that a user operates: a screen reader or a script
+// cannot tell those controls apart.
+QStringList SharedNames(Form& f) {
+    QMap<QString, QString> owner;  // name -> control
+    QStringList shared;
+    for (const auto& owned : f.Controls()) {
+        Control& c = *owned;
+        if (!WidgetOf(c) || !c.EffectivelyVisible())
+            continue;
+        bool acts = true;
+        if (c.Kind() == ControlKind::Frame || c.Kind() == ControlKind::Line)
+            acts = false;
+        else if (auto* l = dynamic_cast<Label*>(&c))
+            acts = static_cast<bool>(l->Click);
+        else if (auto* i = dynamic_cast<Image*>(&c))
+            acts = static_cast<bool>(i->Click);
+        else if (auto* p = dynamic_cast<PictureBox*>(&c))
+            acts = static_cast<bool>(p->Click);
+        if (!acts)
+            continue;
+        const QString name = c.AccessibleName();
+        if (owner.contains(name))
+            shared << QStringLiteral("%1 and %2: \"%3\"").arg(owner.value(name), controlName(c), name);
+        owner.insert(name, controlName(c));
+    }
+    return shared;
+}
+
 TEST_F(HelpAccessibility, EveryOperableControlIsNamedActsAndIsReached) {
     struct Row {
         const char* state;
@@ -70,6 +99,18 @@ TEST_F(HelpAccessibility, EveryOperableControlIsNamedActsAndIsReached) {
              ASSERT_TRUE(click(*w.OptionTopic[5]));
              ASSERT_TRUE(click(*w.CommandMain[0]));
              ASSERT_TRUE(click(*w.OptionSelection[1]));
+         }},
+        {"the Action mock-up open",
+         [](help::FrmMain& w) {
+             ASSERT_TRUE(click(*w.CommandTopic));
+             ASSERT_TRUE(click(*w.OptionTopic[5]));
+             ASSERT_TRUE(click(*w.CommandMain[1]));
+         }},
+        {"the Help mock-up open",
+         [](help::FrmMain& w) {
+             ASSERT_TRUE(click(*w.CommandTopic));
+             ASSERT_TRUE(click(*w.OptionTopic[5]));
+             ASSERT_TRUE(click(*w.CommandMain[2]));
          }},
         {"the Easy Process mock-up, its example files chosen from the keyboard",
          [](help::FrmMain& w) {
@@ -138,6 +179,7 @@ TEST_F(HelpAccessibility, EveryOperableControlIsNamedActsAndIsReached) {
         SetUp();
         row.setUp(w());
         EXPECT_EQ(accessibilityProblems(w()), QStringList());
+        EXPECT_EQ(SharedNames(w()), QStringList());
         const QStringList reading = readingOrder(w());
         ASSERT_FALSE(reading.isEmpty());
         Control* first = w().Find(reading[0].section('(', 0, 0),

@@ -62,8 +62,16 @@ TEST_F(HelpNavigation, BrowsingPagesNameTheButtonsAsQuorvanShowsThem) {
     }
     EXPECT_TRUE(told.contains("File Size button")) << told.toStdString();
     EXPECT_TRUE(told.contains("Start: the program's own folder")) << told.toStdString();
-    for (const QString& missing : {QStringLiteral("Calculate"), QStringLiteral("Home")})
+    for (const QString& missing :
+         {QStringLiteral("Calculate"), QStringLiteral("Home"), QStringLiteral("Exit")})
         EXPECT_FALSE(told.contains(missing) || drawing.contains(missing)) << missing.toStdString();
+    EXPECT_TRUE(drawing.contains("Quit")) << drawing.toStdString();
+    // The Main Buttons mock-up and its page: Quorvan's button that ends it reads Quit.
+    OpenTopic(w(), 5);
+    EXPECT_EQ(caption(*w().CommandMain[6]), "Quit");
+    ASSERT_TRUE(click(*w().CommandMain[6]));
+    EXPECT_EQ(Details(), "Main Buttons : Quit");
+    EXPECT_EQ(w().LabelInfo->Caption(), "The Quit button ends Quorvan.");
 }
 
 TEST_F(HelpNavigation, PriorityViewsAndTheirHideButtons) {
