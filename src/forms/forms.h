@@ -233,6 +233,10 @@ class Form {
     // Under tests, closing the window as its close command would.
     bool UserCloses();
 
+    // Where the focus goes after a key or tool press has left `pressed` unable to act: the first of
+    // `next` that can take it, the next step of the user's work (later calls replace earlier ones).
+    void SetNextStops(Control* pressed, std::initializer_list<Control*> next);
+
   protected:
     virtual void Design() = 0;
     virtual void Form_Load() {}
@@ -321,6 +325,13 @@ class Form {
     void noteShownBy();
     bool focusOpenerOf(const Control* pressed, int depth = 0);
     void focusBackAfterClose();
+    struct NextStops {
+        Control* pressed;
+        std::weak_ptr<void> alive;
+        std::vector<std::pair<Control*, std::weak_ptr<void>>> next;
+    };
+    std::vector<NextStops> nextStops_;
+    bool focusNextStop(const Control* pressed);
     std::vector<Control*> tabOrder_;
     std::vector<std::pair<Control*, int>> designTabIndex_;  // set while Design runs
     bool designing_ = false;
@@ -413,6 +424,10 @@ void FixWindowSize(Form& form, int width, int height);
 // A box opens with its button in the focus, and the desktop style draws the focus mark only after
 // the keyboard has moved the focus: a button so kept marks itself whenever it takes the focus.
 void KeepFocusMark(Control* button);
+
+// Runs a control's click as a key press on it does (Enter in a box that stands for its button): the
+// focus then goes where such a press leaves it, not to where a mouse click rests it.
+void PressAsKey(Control& c);
 
 // Positions inside frames and picture boxes are in twips.
 constexpr int kTwipsPerPixel = 15;

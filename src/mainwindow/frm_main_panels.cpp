@@ -179,11 +179,16 @@ void FrmMain::WirePanelHandlers() {
     TextSelectionNumSkip->KeyPress = [this](int& k) { TextSelectionNumSkip_KeyPress(k); };
     TextSelectionString->Change = [this] { TextSelectionString_Change(); };
     TextSelectionString->KeyPress = [this](int& k) {
+        if (k == 27) {
+            k = 0;
+            PressAsKey(*CommandSelectionCancel);
+            return;
+        }
         if (k != 13)
             return;
         k = 0;
         if (!TextSelectionString->Text().isEmpty() && CommandSelectionOK->Enabled())
-            CommandSelectionOK_Click();
+            PressAsKey(*CommandSelectionOK);
     };
     TextSelectionString->LostFocus = [this] {
         if (S.EditSelKind == 2)
@@ -424,13 +429,15 @@ void FrmMain::OptionsChanged() {
     Refresh(SetButId::setButOnlyRigidity);
 }
 
-// The Selection panel's number boxes: Enter presses an enabled OK, Backspace passes, any other
-// key that is not a digit is refused with the box's rule. True for a digit still to be judged.
+// The Selection panel's number boxes: Enter presses an enabled OK, Escape Cancel, Backspace passes,
+// any other key that is not a digit is refused with the box's rule. True for a digit still to be
+// judged.
 bool FrmMain::SelectionDigitKey(int& keyAscii, const QString& rule) {
-    if (keyAscii == 13) {
+    if (keyAscii == 13 || keyAscii == 27) {
+        CommandButton* button = keyAscii == 13 ? CommandSelectionOK : CommandSelectionCancel;
         keyAscii = 0;
-        if (CommandSelectionOK->Enabled())
-            CommandSelectionOK_Click();
+        if (button->Enabled())
+            PressAsKey(*button);
         return false;
     }
     if (keyAscii == 8)

@@ -101,8 +101,8 @@ QTimer* RefusalPause(TextBox* box, bool make) {
     return timer;
 }
 
-// The key rule of the two folder-name boxes. Enter runs `enter` when the box holds a name.
-void FolderNameKey(TextBox* box, int& keyAscii, void (FrmMove::*enter)()) {
+// The key rule of the two folder-name boxes. Enter presses `enter` when the box holds a name.
+void FolderNameKey(TextBox* box, int& keyAscii, CommandButton* enter) {
     QTimer* pause = RefusalPause(box, false);
     // Still typing: the explanation waits for the pause.
     if (keyAscii != 13 && pause && pause->isActive())
@@ -118,7 +118,7 @@ void FolderNameKey(TextBox* box, int& keyAscii, void (FrmMove::*enter)()) {
             return;
         }
         if (!box->Text().isEmpty())
-            (frmMove().*enter)();
+            PressAsKey(*enter);
         return;
     }
     if (keyAscii > 0 && keyAscii < 0x10000 && IsFolderNameLetter(QChar(keyAscii)))
@@ -281,6 +281,13 @@ void FrmMove::Design() {
     Drive1->Change = [this] { Drive1_Change(); };
     File1->Click = [this] { File1_Click(); };
     File1->SetChooseByKey(true);  // the arrows walk the files; Enter or Space checks the picture
+    // The list takes every typed key for itself: Escape is the dialog's Cancel all the same.
+    File1->KeyPress = [this](int& k) {
+        if (k != 27)
+            return;
+        k = 0;
+        PressAsKey(*CommandActionMoveCancel);
+    };
     CommandActionMoveOK->Click = [this] { CommandActionMoveOK_Click(); };
     CommandActionMoveCancel->Click = [this] { CommandActionMoveCancel_Click(); };
     CommandActionMoveCancel->SetCancel(true);
@@ -315,6 +322,10 @@ void FrmMove::Design() {
     TextActionMoveNewName->Change = [this] { TextActionMoveNewName_Change(); };
     TextActionMoveNewName->KeyPress = [this](int& k) { TextActionMoveNewName_KeyPress(k); };
     CommandActionMoveRenameOK->Click = [this] { CommandActionMoveRenameOK_Click(); };
+    // A folder made or renamed is entered: choosing it is what is left to do.
+    for (Control* made : std::initializer_list<Control*>{TextActionMoveCreate, CommandActionMoveCreateOK,
+                                                         TextActionMoveNewName, CommandActionMoveRenameOK})
+        SetNextStops(made, {CommandActionMoveOK});
     CommandActionMoveDelete->Click = [this] {
         PictureMove->SetFocus();
         ControlFormsDeleteFolder();
@@ -434,7 +445,7 @@ void FrmMove::TextActionMoveCreate_Change() {
 }
 
 void FrmMove::TextActionMoveCreate_KeyPress(int& keyAscii) {
-    FolderNameKey(TextActionMoveCreate, keyAscii, &FrmMove::CommandActionMoveCreateOK_Click);
+    FolderNameKey(TextActionMoveCreate, keyAscii, CommandActionMoveCreateOK);
 }
 
 void FrmMove::TextActionMoveNewName_Change() {
@@ -444,7 +455,7 @@ void FrmMove::TextActionMoveNewName_Change() {
 }
 
 void FrmMove::TextActionMoveNewName_KeyPress(int& keyAscii) {
-    FolderNameKey(TextActionMoveNewName, keyAscii, &FrmMove::CommandActionMoveRenameOK_Click);
+    FolderNameKey(TextActionMoveNewName, keyAscii, CommandActionMoveRenameOK);
 }
 
 void FrmMove::CommandActionMoveCreateOK_Click() {
