@@ -733,6 +733,13 @@ TEST_F(ActionsTest, ARingKilledHalfWayLeavesARecordOfWhatItsTemporaryNameHolds) 
         ASSERT_EQ(windows.boxes.size(), 2);
         EXPECT_TRUE(windows.boxes.at(0).text.contains(holders[0] + c.said))
             << windows.boxes.at(0).text.toStdString();
+        // What was cut off is named: a Rename, or the Undo of one.
+        const QString cut = QString(c.what).startsWith("undo") ? "Undo" : "Rename";
+        EXPECT_TRUE(windows.boxes.at(0).text.startsWith((cut == "Undo" ? "An " : "A ") + cut +
+                                                        " that was interrupted"))
+            << windows.boxes.at(0).text.toStdString();
+        EXPECT_TRUE(windows.boxes.at(0).text.contains("the name it had before that " + cut + ","))
+            << windows.boxes.at(0).text.toStdString();
         EXPECT_TRUE(windows.boxes.at(1).text.contains("The one free name of its ring is " +
                                                       c.free.arg(holders[0]) + " the file that was"))
             << windows.boxes.at(1).text.toStdString();
@@ -749,8 +756,8 @@ TEST_F(ActionsTest, ARingKilledHalfWayLeavesARecordOfWhatItsTemporaryNameHolds) 
     }
 }
 
-// A file a copy replaced, left aside by a run that was killed, is offered back when its name is free
-// and only named when the copy holds that name.
+// A file a copy replaced, left aside by a run that was killed, is offered back when its name is free;
+// where the copy holds that name the user chooses which stays.
 TEST_F(ActionsTest, AReplacedFileLeftAsideByAKilledRunIsOfferedBack) {
     const TemporaryOwner dead = EndedProcess();
     const QString free = MakeTemporaryName(TemporaryKind::RenameHolder, 1, dead);
@@ -762,15 +769,14 @@ TEST_F(ActionsTest, AReplacedFileLeftAsideByAKilledRunIsOfferedBack) {
     Write(W("b.t"), "copy");
     fileSystem().FileNames(S.WorkPath);
     TellOfInterruptedRenames(S.WorkPath);
-    ASSERT_EQ(windows.boxes.size(), 3);  // the offer, what was done, and what is only named
+    ASSERT_EQ(windows.boxes.size(), 4);  // the offer, what was done, the choice, what was done
     EXPECT_TRUE(windows.boxes.at(0).text.contains(free + " holds your earlier a.t, and a.t is free"))
         << windows.boxes.at(0).text.toStdString();
-    EXPECT_TRUE(
-        windows.boxes.at(2).text.contains(taken + " holds your earlier b.t, which a copy has replaced"))
+    EXPECT_TRUE(windows.boxes.at(2).text.contains("b.t is the copy; your earlier b.t is kept hidden as " + taken))
         << windows.boxes.at(2).text.toStdString();
     EXPECT_EQ(Read(W("a.t")), "mine a");
     EXPECT_EQ(Read(W("b.t")), "copy");
-    EXPECT_EQ(Files(work_.path()), QStringList({taken, HolderRecordName(taken), "a.t", "b.t"}));
+    EXPECT_EQ(Files(work_.path()), QStringList({"a.t", "b.t"}));
 }
 
 // A batch of rings keeps one record on disk while it runs, naming every ring's temporary name, so
