@@ -809,8 +809,14 @@ void TellOfNotedFolders(const QString& opened) {
     for (const QString& folder : folders) {
         if (!fileSystem().FolderExists(folder))
             continue;
-        if (folder != open)
+        if (folder != open) {
+            // Read now: what an earlier read of the folder saw may be gone.
+            try {
+                fileSystem().FileNames(folder);
+            } catch (const PlatformError&) {
+            }
             TellOfInterruptedRenames(folder);
+        }
         if (Holds(folder, [](const TemporaryOwner& o) { return !OwnerRuns(o); }))
             left << folder;
     }
