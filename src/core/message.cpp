@@ -35,7 +35,8 @@ const QString kAmblet = QStringLiteral("Amblet");
 // What was interrupted, as the records found say, with its article: "A Rename", "An Undo".
 QString Interrupted() {
     const QString what = S.InterruptedWhat.isEmpty() ? QStringLiteral("Rename") : S.InterruptedWhat;
-    return (QStringLiteral("AEIOU").contains(what.at(0)) ? QStringLiteral("An ") : QStringLiteral("A ")) + what;
+    return (QStringLiteral("AEIOU").contains(what.at(0)) ? QStringLiteral("An ") : QStringLiteral("A ")) +
+           what;
 }
 
 // Where they were found: the folder is not always the one on show.
@@ -415,15 +416,16 @@ bool WorkText(const MessageKeyField& field) {
         }
         case MessageId::MessageInterruptedRingPutBack: {
             const QString what = S.InterruptedWhat.isEmpty() ? QStringLiteral("Rename") : S.InterruptedWhat;
-            S.MessageText = Interrupted() +
-                            QStringLiteral(" that was interrupted before it could finish left files of yours ") +
-                            InTheFolder() +
-                            QStringLiteral(" under hidden temporary names, with a record of what each holds :") +
-                            kPara + HeldFiles() + kPara +
-                            QStringLiteral(
-                                "The Program can put every one of these files back under the name it had before "
-                                "that ") +
-                            what + QStringLiteral(", without replacing any file. Do you want it to do so?");
+            S.MessageText =
+                Interrupted() +
+                QStringLiteral(" that was interrupted before it could finish left files of yours ") +
+                InTheFolder() +
+                QStringLiteral(" under hidden temporary names, with a record of what each holds :") + kPara +
+                HeldFiles() + kPara +
+                QStringLiteral(
+                    "The Program can put every one of these files back under the name it had before "
+                    "that ") +
+                what + QStringLiteral(", without replacing any file. Do you want it to do so?");
             S.MessageButtons = QStringLiteral("YesNo");
             return true;
         }
@@ -444,26 +446,28 @@ bool WorkText(const MessageKeyField& field) {
         }
         case MessageId::MessageHeldAsideCopy: {
             S.MessageText =
-                QStringLiteral("A Copy that was interrupted before it could finish replaced files of yours ") +
-                InTheFolder() + QStringLiteral(", and keeps each earlier file hidden :") + kPara + HeldFiles() +
-                kPara +
                 QStringLiteral(
-                    "Do you want to keep the copies? Yes keeps each copy and removes your earlier file that it "
-                    "replaced. No puts each earlier file back in place of its copy and removes the copy, where "
-                    "the copy's source is still there as the copy has it.");
+                    "A Copy that was interrupted before it could finish replaced files of yours ") +
+                InTheFolder() + QStringLiteral(", and keeps each earlier file hidden :") + kPara +
+                HeldFiles() + kPara +
+                QStringLiteral(
+                    "Do you want to keep the copies? Yes keeps each copy and removes your earlier file "
+                    "that it replaced. No puts each earlier file back in place of its copy and removes "
+                    "the copy, where the copy's source is still there as the copy has it.");
             S.MessageButtons = QStringLiteral("YesNo");
             return true;
         }
         case MessageId::MessageHeldAsideUndo: {
             S.MessageText =
-                QStringLiteral("An Undo that was interrupted before it could finish had still to put back files "
-                               "of yours ") +
+                QStringLiteral(
+                    "An Undo that was interrupted before it could finish had still to put back files "
+                    "of yours ") +
                 InTheFolder() + QStringLiteral(" that a copy had replaced :") + kPara + HeldFiles() + kPara +
                 QStringLiteral(
                     "Do you want the Program to finish that Undo? It removes each copy whose source is still "
-                    "there as the copy has it and puts your earlier file back in its place, without replacing "
-                    "any file. If you answer No, nothing is changed, and the Program asks again when this "
-                    "Folder is opened.");
+                    "there as the copy has it and puts your earlier file back in its place, without "
+                    "replacing any file. If you answer No, nothing is changed, and the Program asks again "
+                    "when this Folder is opened.");
             S.MessageButtons = QStringLiteral("YesNo");
             return true;
         }

@@ -214,7 +214,8 @@ void RemoveFrom(const QString& folder) {
 void WriteWhole(const QString& folder, const QString& name, const QByteArray& data) {
     static quint64 counter = 0;
     // A partial record is waste like a partial copy, and goes the same way.
-    const QByteArray part = QFile::encodeName(folder + MakeTemporaryName(TemporaryKind::PartialCopy, ++counter));
+    const QByteArray part =
+        QFile::encodeName(folder + MakeTemporaryName(TemporaryKind::PartialCopy, ++counter));
     const QByteArray target = QFile::encodeName(folder + name);
     const QString what = QStringLiteral("Cannot write %1").arg(folder + name);
     const int fd = ::open(part.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -278,8 +279,8 @@ QStringList ReadNote(const QString& state) {
     QStringList folders;
     for (const QJsonValue& v : list.toArray()) {
         const QString folder = v.toString();
-        if (QDir::isAbsolutePath(folder) && folder.endsWith(QLatin1Char('/')) && NotedForm(folder) == folder &&
-            !folders.contains(folder))
+        if (QDir::isAbsolutePath(folder) && folder.endsWith(QLatin1Char('/')) &&
+            NotedForm(folder) == folder && !folders.contains(folder))
             folders << folder;
     }
     return folders;
@@ -353,7 +354,8 @@ void ForgetHeldAsideFolders() {
     const TemporaryOwner self = ThisProcess();
     QStringList done;
     for (const QString& folder : std::as_const(noted))
-        if (!Holds(folder, [&](const TemporaryOwner& o) { return o.pid == self.pid && o.started == self.started; }))
+        if (!Holds(folder,
+                   [&](const TemporaryOwner& o) { return o.pid == self.pid && o.started == self.started; }))
             done << folder;
     if (done.isEmpty())
         return;
@@ -398,7 +400,8 @@ void WriteHolderRecord(const QString& folder, const QString& holder,
     WriteWhole(folder, HolderRecordName(holder), QJsonDocument(record).toJson(QJsonDocument::Compact));
 }
 
-void WriteRingsRecord(const QString& folder, const QString& name, const QList<RecordedRing>& rings, bool undo) {
+void WriteRingsRecord(const QString& folder, const QString& name, const QList<RecordedRing>& rings,
+                      bool undo) {
     QJsonArray list;
     for (const RecordedRing& ring : rings) {
         QJsonArray rows;
@@ -412,8 +415,8 @@ void WriteRingsRecord(const QString& folder, const QString& name, const QList<Re
     WriteWhole(folder, HolderRecordName(name), QJsonDocument(record).toJson(QJsonDocument::Compact));
 }
 
-void WriteReplacedRecord(const QString& folder, const QString& holder, const QString& name, const QString& source,
-                         bool undoing) {
+void WriteReplacedRecord(const QString& folder, const QString& holder, const QString& name,
+                         const QString& source, bool undoing) {
     QJsonObject record;
     record.insert(QStringLiteral("holder"), holder);
     record.insert(QStringLiteral("replaced"), name);
@@ -525,12 +528,14 @@ struct HeldFile {
 };
 
 QString HeldLine(const HeldFile& h, bool copyThere) {
-    const QString kept = QStringLiteral("your earlier ") + h.name + QStringLiteral(" is kept hidden as ") + h.holder;
+    const QString kept =
+        QStringLiteral("your earlier ") + h.name + QStringLiteral(" is kept hidden as ") + h.holder;
     if (!copyThere)
-        return QStringLiteral("Y") + kept.mid(1) + QStringLiteral("; ") + h.name + QStringLiteral(" is free.");
+        return QStringLiteral("Y") + kept.mid(1) + QStringLiteral("; ") + h.name +
+               QStringLiteral(" is free.");
     return h.name + QStringLiteral(" is the copy") +
-           (h.source.isEmpty() ? QString() : QStringLiteral(" of ") + h.source) + QStringLiteral("; ") + kept +
-           QStringLiteral(".");
+           (h.source.isEmpty() ? QString() : QStringLiteral(" of ") + h.source) + QStringLiteral("; ") +
+           kept + QStringLiteral(".");
 }
 
 // Whether the two paths hold the same bytes (and are two files, not one).
@@ -559,11 +564,13 @@ QString TakeCopyOut(const QString& folder, const HeldFile& h) {
     if (h.source.isEmpty())
         return QStringLiteral("the Program does not know where it was copied from");
     if (!SameContent(folder + h.name, h.source))
-        return QStringLiteral("its source ") + h.source + QStringLiteral(" is no longer there as the copy has it");
+        return QStringLiteral("its source ") + h.source +
+               QStringLiteral(" is no longer there as the copy has it");
     try {
         fileSystem().DeleteFile(folder + h.name, true);
     } catch (const std::exception& e) {
-        return QStringLiteral("it could not be removed (") + QString::fromStdString(e.what()) + QStringLiteral(")");
+        return QStringLiteral("it could not be removed (") + QString::fromStdString(e.what()) +
+               QStringLiteral(")");
     }
     return {};
 }
@@ -575,8 +582,8 @@ QString PutEarlierBack(const QString& folder, const HeldFile& h) {
     if (copyThere) {
         const QString why = TakeCopyOut(folder, h);
         if (!why.isEmpty())
-            return h.name + QStringLiteral(" stays as it is: ") + why + QStringLiteral(". Your earlier ") + h.name +
-                   QStringLiteral(" stays hidden as ") + h.holder + QStringLiteral(".");
+            return h.name + QStringLiteral(" stays as it is: ") + why + QStringLiteral(". Your earlier ") +
+                   h.name + QStringLiteral(" stays hidden as ") + h.holder + QStringLiteral(".");
     }
     FileSystem::RenameResult result = FileSystem::RenameResult::TargetTaken;
     try {
@@ -584,8 +591,8 @@ QString PutEarlierBack(const QString& folder, const HeldFile& h) {
     } catch (const std::exception&) {
     }
     if (result != FileSystem::RenameResult::Done)
-        return QStringLiteral("Your earlier ") + h.name + QStringLiteral(" could not be put back and stays hidden as ") +
-               h.holder + QStringLiteral(".");
+        return QStringLiteral("Your earlier ") + h.name +
+               QStringLiteral(" could not be put back and stays hidden as ") + h.holder + QStringLiteral(".");
     RemoveHolderRecord(folder, h.holder);
     return QStringLiteral("Your earlier ") + h.name + QStringLiteral(" is back") +
            (copyThere ? QStringLiteral(" in place of the copy.") : QStringLiteral("."));
@@ -598,11 +605,12 @@ QString KeepCopy(const QString& folder, const HeldFile& h) {
     try {
         fileSystem().DeleteFile(folder + h.holder, true);
     } catch (const std::exception&) {
-        return QStringLiteral("Your earlier ") + h.name + QStringLiteral(" could not be removed and stays hidden as ") +
-               h.holder + QStringLiteral(".");
+        return QStringLiteral("Your earlier ") + h.name +
+               QStringLiteral(" could not be removed and stays hidden as ") + h.holder + QStringLiteral(".");
     }
     RemoveHolderRecord(folder, h.holder);
-    return h.name + QStringLiteral(" keeps the copy; your earlier ") + h.name + QStringLiteral(" was removed.");
+    return h.name + QStringLiteral(" keeps the copy; your earlier ") + h.name +
+           QStringLiteral(" was removed.");
 }
 
 // Asks `key` about the held files, and on the answer does `yes` or `no` (none: nothing) to each.
@@ -657,12 +665,12 @@ void TellOfInterruptedRenames(const QString& folder) {
     if (present.isEmpty())
         return;
 
-    QList<OpenRing> rings;       // that can be put back
-    QSet<QString> ringKinds;     // what they were part of
-    QList<HeldFile> replaced;    // whose copy was never put in place: their names are free
-    QList<HeldFile> copies;      // whose names hold their copies
-    QList<HeldFile> undoing;     // that an undo was putting back
-    QStringList plain;           // lines of what is only named
+    QList<OpenRing> rings;     // that can be put back
+    QSet<QString> ringKinds;   // what they were part of
+    QList<HeldFile> replaced;  // whose copy was never put in place: their names are free
+    QList<HeldFile> copies;    // whose names hold their copies
+    QList<HeldFile> undoing;   // that an undo was putting back
+    QStringList plain;         // lines of what is only named
     QSet<QString> plainKinds;
     QSet<QString> explained;
     bool unreadable = false;
@@ -775,8 +783,8 @@ void TellOfInterruptedRenames(const QString& folder) {
         } else {
             for (const OpenRing& r : rings) told << FreeNameLine(r);
             for (const HeldFile& h : replaced)
-                told << h.holder + QStringLiteral(" holds your earlier ") + h.name + QStringLiteral("; ") + h.name +
-                            QStringLiteral(" is free.");
+                told << h.holder + QStringLiteral(" holds your earlier ") + h.name + QStringLiteral("; ") +
+                            h.name + QStringLiteral(" is free.");
             Show(MessageId::MessageInterruptedRingKept, told, what);
         }
     } else if (unreadable) {

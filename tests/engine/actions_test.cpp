@@ -773,7 +773,8 @@ TEST_F(ActionsTest, AReplacedFileLeftAsideByAKilledRunIsOfferedBack) {
     ASSERT_EQ(windows.boxes.size(), 4);  // the offer, what was done, the choice, what was done
     EXPECT_TRUE(windows.boxes.at(0).text.contains(free + " holds your earlier a.t, and a.t is free"))
         << windows.boxes.at(0).text.toStdString();
-    EXPECT_TRUE(windows.boxes.at(2).text.contains("b.t is the copy; your earlier b.t is kept hidden as " + taken))
+    EXPECT_TRUE(
+        windows.boxes.at(2).text.contains("b.t is the copy; your earlier b.t is kept hidden as " + taken))
         << windows.boxes.at(2).text.toStdString();
     EXPECT_EQ(Read(W("a.t")), "mine a");
     EXPECT_EQ(Read(W("b.t")), "copy");
@@ -1082,7 +1083,8 @@ TEST_F(ActionsTest, ARecordThatNamesAnythingButPlainNamesOfItsFolderMovesNothing
          R"({"holder":"%1","rows":[["a.txt","../victim/a.txt"],["../victim/a.txt","a.txt"]]})"},
         {"a ring of a batch with a row out of the folder",
          R"({"rings":[{"holder":"%1","rows":[["a.txt","../victim/a.txt"],["../victim/a.txt","a.txt"]]}]})"},
-        {"a ring's row that is a path", R"({"holder":"%1","rows":[["a.txt","victim/a.txt"],["victim/a.txt","a.txt"]]})"},
+        {"a ring's row that is a path",
+         R"({"holder":"%1","rows":[["a.txt","victim/a.txt"],["victim/a.txt","a.txt"]]})"},
         {"a ring's holder that is not a temporary name",
          R"({"rings":[{"holder":"a.txt","rows":[["b.txt","c.txt"],["c.txt","b.txt"]]}]})"},
         {"a replaced file out of the folder", R"({"holder":"%1","replaced":"../victim/x.desktop"})"},
@@ -1105,7 +1107,8 @@ TEST_F(ActionsTest, ARecordThatNamesAnythingButPlainNamesOfItsFolderMovesNothing
         Write(in + holder, "planted");
         Write(in + other, "other");
         Write(in + "a.txt", "a");
-        Write(in + HolderRecordName(holder), QString::fromUtf8(c.record).replace("%1", holder).replace("%2", other).toUtf8());
+        Write(in + HolderRecordName(holder),
+              QString::fromUtf8(c.record).replace("%1", holder).replace("%2", other).toUtf8());
         const QStringList before = Files(in);
         fileSystem().FileNames(in);
         TellOfInterruptedRenames(in);
@@ -1114,8 +1117,8 @@ TEST_F(ActionsTest, ARecordThatNamesAnythingButPlainNamesOfItsFolderMovesNothing
         EXPECT_EQ(Read(in + holder), "planted");
         EXPECT_EQ(Read(in + other), "other");
         ASSERT_EQ(windows.boxes.size(), 1);
-        EXPECT_TRUE(windows.boxes.at(0).text.contains(HolderRecordName(holder) +
-                                                      " is a record of an interrupted Rename that cannot be read"))
+        EXPECT_TRUE(windows.boxes.at(0).text.contains(
+            HolderRecordName(holder) + " is a record of an interrupted Rename that cannot be read"))
             << windows.boxes.at(0).text.toStdString();
     }
 }
@@ -1265,10 +1268,9 @@ TEST_F(HeldAsideTest, AnUndoCutOffIsOfferedToBeFinished) {
         ASSERT_EQ(windows.boxes.size(), 1);
         EXPECT_TRUE(windows.boxes.at(0).text.startsWith("An Undo that was interrupted"))
             << windows.boxes.at(0).text.toStdString();
-        EXPECT_TRUE(windows.boxes.at(0).text.contains(c.copyLeft ? "x.t is the copy of " + W("x.t") +
-                                                                       "; your earlier x.t is kept hidden as " + holder
-                                                                 : "Your earlier x.t is kept hidden as " + holder +
-                                                                       "; x.t is free."))
+        EXPECT_TRUE(windows.boxes.at(0).text.contains(
+            c.copyLeft ? "x.t is the copy of " + W("x.t") + "; your earlier x.t is kept hidden as " + holder
+                       : "Your earlier x.t is kept hidden as " + holder + "; x.t is free."))
             << windows.boxes.at(0).text.toStdString();
         EXPECT_EQ(Holders(), QStringList{holder});
 
@@ -1311,8 +1313,10 @@ TEST_F(ActionsTest, AFullDiskWhileAReplacedFileIsRecordedIsToldAsAFullDiskAndRep
     Select({"x.t"});
     PreviewAndFinalize();
     ASSERT_EQ(windows.boxes.size(), 1);
-    EXPECT_TRUE(windows.boxes.at(0).text.contains("The drive is full.")) << windows.boxes.at(0).text.toStdString();
-    EXPECT_FALSE(windows.boxes.at(0).text.contains("There was some error")) << windows.boxes.at(0).text.toStdString();
+    EXPECT_TRUE(windows.boxes.at(0).text.contains("The drive is full."))
+        << windows.boxes.at(0).text.toStdString();
+    EXPECT_FALSE(windows.boxes.at(0).text.contains("There was some error"))
+        << windows.boxes.at(0).text.toStdString();
     EXPECT_EQ(Files(mount), QStringList({"fill", "x.t"}));
     EXPECT_EQ(Read(D("x.t")), "mine");
 }
@@ -1324,7 +1328,8 @@ TEST_F(ActionsTest, ATemporaryNameIsNeverOneWhoseRecordNameIsTaken) {
     const quint64 n = last.section('-', 4, 4).section('.', 0, 0).toULongLong();
     ASSERT_GT(n, 0u);
     QStringList planted;
-    for (quint64 k = n + 1; k <= n + 4; ++k) planted << HolderRecordName(MakeTemporaryName(TemporaryKind::RenameHolder, k));
+    for (quint64 k = n + 1; k <= n + 4; ++k)
+        planted << HolderRecordName(MakeTemporaryName(TemporaryKind::RenameHolder, k));
     for (const QString& p : planted) Write(W(p), "mine");
     MakeWorkFiles({"a", "b"});
     SetAction(0);

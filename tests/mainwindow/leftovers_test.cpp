@@ -177,7 +177,8 @@ TEST_F(Leftovers, StartingLooksInTheFoldersTheUsersNoteNames) {
     ASSERT_EQ(said.size(), 2);
     EXPECT_TRUE(said[0].contains("A Copy that was interrupted")) << said[0].toStdString();
     EXPECT_TRUE(said[0].contains("in the Folder " + dest_ + " ")) << said[0].toStdString();
-    EXPECT_TRUE(said[0].contains(holder + " holds your earlier x.t, and x.t is free")) << said[0].toStdString();
+    EXPECT_TRUE(said[0].contains(holder + " holds your earlier x.t, and x.t is free"))
+        << said[0].toStdString();
     EXPECT_EQ(FilesIn(dest_), QStringList{"x.t"});
     EXPECT_FALSE(QFile::exists(state + "held-aside.json"));
 }
