@@ -196,6 +196,18 @@ void EndHeldAside() {
         }
     }
     S.HeldAside.clear();
+    ForgetHeldAsideFolders();
+}
+
+// Before an undo takes a copy out of the place of a file it replaced, the file's record says so:
+// a run killed there leaves a record that offers to finish the undo. `source` is where the copy's
+// source is once the undo has put it back. Nothing is taken out when the record cannot be written.
+void MarkUndoing(const QString& folder, const QString& name, const QString& source) {
+    const qsizetype i = HeldIndex(folder, name);
+    if (i >= 0) {
+        const QString holder = S.HeldAside.at(i).holder;
+        OnFile(folder + name, QString(), [&] { WriteReplacedRecord(folder, holder, name, source, true); });
+    }
 }
 
 void EndKeptRecords() {
@@ -243,7 +255,7 @@ void CopyKeepingReplaced(const QString& from, const QString& folder, const QStri
     QString holder;
     if (Replaceable(from, to)) {
         holder = FreeTemporaryName(folder, [](const QString&) { return false; });
-        WriteReplacedRecord(folder, holder, name);
+        WriteReplacedRecord(folder, holder, name, from);
         if (fs.RenameNoReplace(to, folder + holder) != FileSystem::RenameResult::Done) {
             RemoveHolderRecord(folder, holder);
             holder.clear();
@@ -557,7 +569,7 @@ class UndoRingsRecord {
         }
         const QString name = FreeTemporaryName(jw_, [](const QString&) { return false; });
         try {
-            WriteRingsRecord(jw_, name, rings_);
+            WriteRingsRecord(jw_, name, rings_, true);
         } catch (const std::exception& e) {
             Failed(from, to,
                    QStringLiteral("no record of the ring of renames could be kept: ") + ReasonOf(e));
@@ -581,8 +593,10 @@ void UndoCopyRows(const char* procedure) {
             return;
         }
         if (Exists(jw + old)) {
+            MarkUndoing(jm, neu, jw + old);
             OnFile(jm + neu, QString(), [&] { fileSystem().DeleteFile(jm + neu, true); });
         } else if (!Taken(jw + old)) {
+            MarkUndoing(jm, neu, jw + old);
             OnFile(jm + neu, jw + old, [&] { fileSystem().MoveFile(jm + neu, jw + CheckedName(old)); });
         }
         PutBack(jm, neu);
@@ -802,6 +816,7 @@ void ActionUndoRenCopy() {
         FileSystem& fs = fileSystem();
         if (Exists(jw + old)) {
             if (neu == old && Exists(jm + neu)) {
+                MarkUndoing(jm, neu, jw + old);
                 OnFile(jm + neu, QString(), [&] { fs.DeleteFile(jm + neu, true); });
             }
         } else if (Taken(jw + old)) {
@@ -810,10 +825,12 @@ void ActionUndoRenCopy() {
             record.Before(jw + neu, jw + old, old);
             OnFile(jw + neu, jw + old, [&] { fs.Rename(jw + neu, jw + CheckedName(old)); });
             if (Exists(jm + neu)) {
+                MarkUndoing(jm, neu, jw + old);
                 OnFile(jm + neu, QString(), [&] { fs.DeleteFile(jm + neu, true); });
             }
         } else if (Exists(jm + neu)) {
             record.Before(jm + neu, jw + old, old);
+            MarkUndoing(jm, neu, jw + old);
             OnFile(jm + neu, jw + old, [&] { fs.MoveFile(jm + neu, jw + CheckedName(old)); });
         }
         PutBack(jm, neu);

@@ -164,6 +164,9 @@ class System {
     // Starts a program file with no arguments, detached, in its own folder. False on failure.
     virtual bool StartProgram(const QString& path) = 0;
     virtual bool OpenWebPage(const QString& url) = 0;
+    // The user's own folder for what the program must find again after a run that was killed (with a
+    // trailing "/"); "" keeps nothing there.
+    virtual QString UserStateFolder() { return {}; }
     // Ends the program at once: no window's unload handler runs.
     [[noreturn]] virtual void EndProgram(int code) = 0;
 };
