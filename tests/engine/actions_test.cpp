@@ -610,6 +610,85 @@ TEST_F(ActionsTest, FilesThatCopiesReplacedComeBackWhenTheCopiesAreTakenBackOrUn
     EXPECT_EQ(Read(D("x.t")), "x.t");
 }
 
+// A replaced file comes back when the journal ends, if the copy that replaced it has gone and its
+// name is free.
+TEST_F(ActionsTest, AReplacedFileComesBackAtTheJournalsEndWhenItsCopyHasGone) {
+    MakeWorkFiles({"x.t", "y.t"});
+    Write(D("x.t"), "mine");
+    S.DestFreeKB = 1000000;
+    S.OverwriteConfirmed = true;
+    SetAction(4);
+    Select({"x.t"});
+    PreviewAndFinalize();
+    EXPECT_EQ(Read(D("x.t")), "x.t");
+    ASSERT_TRUE(QFile::remove(D("x.t")));  // the copy deleted by hand
+    SetAction(0);
+    Select({"y.t"}, {"z.t"});
+    PreviewAndFinalize();
+    EXPECT_EQ(Files(dest_.path()), QStringList({"x.t"}));
+    EXPECT_EQ(Read(D("x.t")), "mine");
+}
+
+// Without the overwrite option, a file that another program puts in the destination after Preview
+// is never replaced: the row that meets it stops the action with the plain report, the rows before
+// it stand and are undone, and nothing is held aside.
+TEST_F(ActionsTest, AFileThatAppearsInTheDestinationAfterPreviewIsNotReplaced) {
+    struct Case {
+        const char* what;
+        int action;
+        QString tag;
+        QStringList news;  // the names in the destination
+        QStringList workAfter;
+    };
+    const Case cases[] = {
+        {"copy", 4, "Bug-Quorvan-ActionDoCopy", {"f1.t", "f2.t", "f3.t"}, {"f1.t", "f2.t", "f3.t"}},
+        {"copy and rename",
+         2,
+         "Bug-Quorvan-ActionDoCpyRename",
+         {"g1.t", "g2.t", "g3.t"},
+         {"f1.t", "f2.t", "f3.t"}},
+        {"rename and copy",
+         1,
+         "Bug-Quorvan-ActionDoRenCopy",
+         {"g1.t", "g2.t", "g3.t"},
+         {"f2.t", "f3.t", "g1.t"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& f : Files(work_.path())) QFile::remove(W(f));
+        for (const QString& f : Files(dest_.path())) QFile::remove(D(f));
+        windows.boxes.clear();
+        shown.clear();
+        MakeWorkFiles({"f1.t", "f2.t", "f3.t"});
+        S.DestFreeKB = 1000000;
+        S.OverwriteConfirmed = false;
+        SetAction(c.action);
+        Select({"f1.t", "f2.t", "f3.t"}, {"g1.t", "g2.t", "g3.t"});
+        ListWorkFolder();
+        FindConflictStart();
+        ASSERT_TRUE(S.ReadyToFinalize) << shown.join(',').toStdString();
+        Write(D(c.news.at(1)), "theirs");
+        S.JobBusy = true;
+        ActionAStartDo();
+        EXPECT_EQ(shown, QStringList({c.tag}));
+        ASSERT_EQ(windows.boxes.size(), 1);
+        EXPECT_TRUE(windows.boxes.last().text.contains(
+            "\r\n\r\nFile : " + W("f2.t") + "\r\nTarget : " + D(c.news.at(1)) +
+            "\r\nReason : the target already exists\r\n\r\nSomething of that name is already there"))
+            << windows.boxes.last().text.toStdString();
+        EXPECT_FALSE(windows.boxes.last().text.contains("report it to"));
+        EXPECT_EQ(Read(D(c.news.at(1))), "theirs");
+        EXPECT_EQ(Files(dest_.path()), c.news.mid(0, 2));
+        EXPECT_EQ(Read(D(c.news.at(0))), "f1.t");
+        EXPECT_EQ(Files(work_.path()), c.workAfter);
+        EXPECT_EQ(S.ComboUndoOldName, QStringList({"f1.t"}));
+        Undo();
+        EXPECT_EQ(Files(dest_.path()), c.news.mid(1, 1));
+        EXPECT_EQ(Read(D(c.news.at(1))), "theirs");
+        EXPECT_EQ(Files(work_.path()), QStringList({"f1.t", "f2.t", "f3.t"}));
+    }
+}
+
 // An undo that an error stops stays offered for the rows it did not reach, and a later one does
 // the rest; a row whose file had gone is not offered again.
 TEST_F(ActionsTest, AnUndoStoppedByAnErrorCanBeTriedAgainForTheRowsItLeft) {
