@@ -422,6 +422,19 @@ class ReadOnlyFolderFiles : public ForwardingFiles {
     QString folder_;
 };
 
+// Another program writes to every file while it is moved to another drive.
+class ChangingFiles : public ForwardingFiles {
+  public:
+    using ForwardingFiles::ForwardingFiles;
+    void MoveFile(const QString& f, const QString& t) override {
+        throw PlatformError(
+            QStringLiteral("Cannot move %1 to %2: the file changed while it was being moved and "
+                           "was left where it was")
+                .arg(f, t),
+            kFileChanged);
+    }
+};
+
 // A failed action says, under its error tag, which file failed, where it was to go and why; with
 // nothing done, no undo is offered.
 TEST_F(ActionsTest, AFailedActionNamesTheFileItsTargetAndTheReason) {
@@ -429,31 +442,36 @@ TEST_F(ActionsTest, AFailedActionNamesTheFileItsTargetAndTheReason) {
         const char* what;
         int action;
         std::function<void()> meddle;  // after Preview
-        bool readOnlyFolder;
+        int files;                     // 0 the real ones, 1 a read-only work folder, 2 changing files
         QString tag, file, target, reason, advice;
     };
     const QString taken = "Something of that name is already there";
     const QString denied = "You are not allowed to change this file or its Folder";
     const Case cases[] = {
-        {"target made by another program", 0, [this] { Write(W("c.t"), "theirs"); }, false,
+        {"target made by another program", 0, [this] { Write(W("c.t"), "theirs"); }, 0,
          "Bug-Quorvan-ActionDoRename", "a.t", "c.t", "the target already exists", taken},
-        {"read-only folder", 0, [] {}, true, "Bug-Quorvan-ActionDoRename", "a.t", "c.t", "Permission denied",
+        {"read-only folder", 0, [] {}, 1, "Bug-Quorvan-ActionDoRename", "a.t", "c.t", "Permission denied",
          denied},
         {"read-only target", 4,
          [this] {
              Write(D("a.t"), "locked");
              QFile::setPermissions(D("a.t"), QFile::ReadOwner);
          },
-         false, "Bug-Quorvan-ActionDoCopy", "a.t", "a.t", "the file is read-only", denied},
+         0, "Bug-Quorvan-ActionDoCopy", "a.t", "a.t", "the file is read-only", denied},
         {"a link where the copy would overwrite", 4, [this] { ASSERT_TRUE(QFile::link(W("a.t"), D("a.t"))); },
-         false, "Bug-Quorvan-ActionDoCopy", "a.t", "a.t", "it is not a file", taken},
+         0, "Bug-Quorvan-ActionDoCopy", "a.t", "a.t", "it is not a file", taken},
+        {"a file written to while it is moved", 5, [] {}, 2, "Bug-Quorvan-ActionDoMove", "a.t", "a.t",
+         "the file changed while it was being moved and was left where it was",
+         "Another program was writing to the file, so no copy of it was kept"},
     };
     std::unique_ptr<FileSystem> real = makePosixFileSystem();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ScopedServices scope;
-        if (c.readOnlyFolder)
+        if (c.files == 1)
             scope.useFiles<ReadOnlyFolderFiles>(*real, S.WorkPath);
+        else if (c.files == 2)
+            scope.useFiles<ChangingFiles>(*real);
         else
             scope.useRealFiles();
         QFile::setPermissions(D("a.t"), QFile::ReadOwner | QFile::WriteOwner);
