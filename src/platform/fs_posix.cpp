@@ -406,9 +406,17 @@ bool changedSince(const struct stat& before, const struct stat& now) {
                         kFileChanged);
 }
 
-void PosixFileSystem::writeCopy(CopyJob& job, int in, int outFd) {
+PosixFileSystem::CopyJob::~CopyJob() {
+    if (source >= 0)
+        ::close(source);
+}
+
+void PosixFileSystem::writeCopy(CopyJob& job, int outFd) {
     Fd out(outFd);
     const QString& from = job.from;
+    const int in = job.source;
+    if (::lseek(in, 0, SEEK_SET) != 0)
+        fail(QStringLiteral("Cannot read %1").arg(from), errno);
     copyData(in, out.get(), from);
     // A file another program writes meanwhile is not copied half old, half new.
     struct stat now {};
@@ -444,10 +452,10 @@ int PosixFileSystem::copyToTemporary(CopyJob& job, QByteArray& temporary) {
     const QString& to = job.to;
     const QByteArray source = encoded(from);
     const QByteArray target = encoded(to);
-    Fd in(::open(source.constData(), O_RDONLY | O_CLOEXEC));
-    if (in.get() < 0)
+    job.source = ::open(source.constData(), O_RDONLY | O_CLOEXEC);
+    if (job.source < 0)
         fail(QStringLiteral("Cannot open %1").arg(from), errno);
-    if (::fstat(in.get(), &job.began) != 0)
+    if (::fstat(job.source, &job.began) != 0)
         fail(QStringLiteral("Cannot read %1").arg(from), errno);
     if (!S_ISREG(job.began.st_mode))
         throw PlatformError(QStringLiteral("%1 is not a file").arg(from), kSystemRefused);
@@ -467,7 +475,7 @@ int PosixFileSystem::copyToTemporary(CopyJob& job, QByteArray& temporary) {
             failAtTarget(QStringLiteral("Cannot create a file in the folder of %1").arg(to), to, errno);
     }
     try {
-        writeCopy(job, in.get(), made);
+        writeCopy(job, made);
     } catch (...) {
         ::unlinkat(folder.get(), temporary.constData(), 0);
         throw;
@@ -502,9 +510,8 @@ void PosixFileSystem::putInPlace(CopyJob& job, int folder, const QByteArray& tem
             // Neither on this file system (FAT through FUSE): the name is taken by creating the file
             // there exclusively, and the copy written into it. The temporary goes first, so that
             // the drive needs room for one copy only.
-            Fd in(::open(encoded(job.from).constData(), O_RDONLY | O_CLOEXEC));
             struct stat now {};
-            const bool same = in.get() >= 0 && ::fstat(in.get(), &now) == 0 && !changedSince(job.began, now);
+            const bool same = ::fstat(job.source, &now) == 0 && !changedSince(job.began, now);
             ::unlinkat(folder, temporary.constData(), 0);
             if (!same)
                 failChanged(job);
@@ -517,7 +524,7 @@ void PosixFileSystem::putInPlace(CopyJob& job, int folder, const QByteArray& tem
             struct stat made {};
             ::fstat(out, &made);
             try {
-                writeCopy(job, in.get(), out);
+                writeCopy(job, out);
             } catch (...) {
                 // Only the file made here goes: the name may hold another program's file by now.
                 struct stat there {};

@@ -95,15 +95,23 @@ class PosixFileSystem : public FileSystem {
         QString from;
         QString to;
         bool moving = false;
+        // The source, open from the start of the copy to the end of the job: the file looked at
+        // last is the one copied (FUSE numbers a file anew once nothing holds it).
+        int source = -1;
         struct stat began {};    // the source as the copy began
         struct stat written {};  // the copy as it was finished
+        CopyJob(const QString& f, const QString& t, bool m = false) : from(f), to(t), moving(m) {}
+        ~CopyJob();
+        CopyJob(const CopyJob&) = delete;
+        CopyJob& operator=(const CopyJob&) = delete;
     };
     // Copies the source into a new temporary file in the folder of the target; gives its name and
     // returns an open descriptor of that folder, for the caller to close.
     int copyToTemporary(CopyJob& job, QByteArray& temporary);
-    // Writes the open source into the open copy whole, with the source's permissions, attributes
-    // and times, and closes the copy; throws PlatformError, for a source that changed meanwhile too.
-    void writeCopy(CopyJob& job, int in, int out);
+    // Writes the open source into the open copy whole, from its start, with the source's
+    // permissions, attributes and times, and closes the copy; throws PlatformError, for a source
+    // that changed meanwhile too.
+    void writeCopy(CopyJob& job, int out);
     // Puts the finished temporary copy at the target without replacing anything there; removes it
     // and throws PlatformError when it cannot.
     void putInPlace(CopyJob& job, int folder, const QByteArray& temporary);

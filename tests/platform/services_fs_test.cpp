@@ -461,6 +461,10 @@ TEST_F(FileSystemTest, CopyAndMoveOntoAFatDriveMountedThroughFuse) {
     EXPECT_EQ(read(mount + "/moved.txt"), "contents");
     fs.CopyFileNoReplace(other, mount + "/Other.TXT");
     EXPECT_EQ(read(mount + "/other.txt"), "other");
+    // Looked at once more before it goes, a file on the drive that nothing changed moves off it.
+    fs.MoveFile(mount + "/moved.txt", path("back.txt"));
+    EXPECT_EQ(read(path("back.txt")), "contents");
+    fs.MoveFile(path("back.txt"), mount + "/moved.txt");
     onDrive = QDir(mount).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     onDrive.sort();
     EXPECT_EQ(onDrive, (QStringList{"Late.txt", "Other.TXT", "copy.txt", "moved.txt"}));
