@@ -615,6 +615,9 @@ int ErrorOfReason(const QString& text) {
         return EACCES;
     if (detail.endsWith(QLatin1String("the file has gone")))
         return ENOENT;
+    if (detail.endsWith(QLatin1String("while it was being copied")) ||
+        detail.endsWith(QLatin1String("and was left where it was")))
+        return kFileChanged;
     return 0;
 }
 
@@ -665,6 +668,10 @@ QString AdviceFor(int error) {
             return QStringLiteral(
                 "Nothing of the damaged file is lost: it is kept beside the new one, to look "
                 "at or delete as you wish.");
+        case kFileChanged:
+            return QStringLiteral(
+                "Another program was writing to the file, so no copy of it was kept and the file is "
+                "as that program left it. Let that program finish, then try again.");
         case EIO:
             return QStringLiteral(
                 "The drive reported an error while reading or writing. Check the "

@@ -248,10 +248,14 @@ bool Replaceable(const QString& from, const QString& to) {
 }
 
 // Copies `from` to folder + name. A file already there is held aside first, and comes back at once
-// when the copy fails.
+// when the copy fails. Without the overwrite option the copy goes in only while its name is free.
 void CopyKeepingReplaced(const QString& from, const QString& folder, const QString& name) {
     FileSystem& fs = fileSystem();
     const QString to = folder + name;
+    if (!S.OverwriteConfirmed) {
+        fs.CopyFileNoReplace(from, to);
+        return;
+    }
     QString holder;
     if (Replaceable(from, to)) {
         holder = FreeTemporaryName(folder, [](const QString&) { return false; });

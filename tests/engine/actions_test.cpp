@@ -423,6 +423,19 @@ class ReadOnlyFolderFiles : public ForwardingFiles {
     QString folder_;
 };
 
+// Another program writes to every file while it is moved to another drive.
+class ChangingFiles : public ForwardingFiles {
+  public:
+    using ForwardingFiles::ForwardingFiles;
+    void MoveFile(const QString& f, const QString& t) override {
+        throw PlatformError(
+            QStringLiteral("Cannot move %1 to %2: the file changed while it was being moved and "
+                           "was left where it was")
+                .arg(f, t),
+            kFileChanged);
+    }
+};
+
 // A failed action says, under its error tag, which file failed, where it was to go and why; with
 // nothing done, no undo is offered.
 TEST_F(ActionsTest, AFailedActionNamesTheFileItsTargetAndTheReason) {
@@ -430,31 +443,36 @@ TEST_F(ActionsTest, AFailedActionNamesTheFileItsTargetAndTheReason) {
         const char* what;
         int action;
         std::function<void()> meddle;  // after Preview
-        bool readOnlyFolder;
+        int files;                     // 0 the real ones, 1 a read-only work folder, 2 changing files
         QString tag, file, target, reason, advice;
     };
     const QString taken = "Something of that name is already there";
     const QString denied = "You are not allowed to change this file or its Folder";
     const Case cases[] = {
-        {"target made by another program", 0, [this] { Write(W("c.t"), "theirs"); }, false,
+        {"target made by another program", 0, [this] { Write(W("c.t"), "theirs"); }, 0,
          "Bug-Quorvan-ActionDoRename", "a.t", "c.t", "the target already exists", taken},
-        {"read-only folder", 0, [] {}, true, "Bug-Quorvan-ActionDoRename", "a.t", "c.t", "Permission denied",
+        {"read-only folder", 0, [] {}, 1, "Bug-Quorvan-ActionDoRename", "a.t", "c.t", "Permission denied",
          denied},
         {"read-only target", 4,
          [this] {
              Write(D("a.t"), "locked");
              QFile::setPermissions(D("a.t"), QFile::ReadOwner);
          },
-         false, "Bug-Quorvan-ActionDoCopy", "a.t", "a.t", "the file is read-only", denied},
+         0, "Bug-Quorvan-ActionDoCopy", "a.t", "a.t", "the file is read-only", denied},
         {"a link where the copy would overwrite", 4, [this] { ASSERT_TRUE(QFile::link(W("a.t"), D("a.t"))); },
-         false, "Bug-Quorvan-ActionDoCopy", "a.t", "a.t", "it is not a file", taken},
+         0, "Bug-Quorvan-ActionDoCopy", "a.t", "a.t", "it is not a file", taken},
+        {"a file written to while it is moved", 5, [] {}, 2, "Bug-Quorvan-ActionDoMove", "a.t", "a.t",
+         "the file changed while it was being moved and was left where it was",
+         "Another program was writing to the file, so no copy of it was kept"},
     };
     std::unique_ptr<FileSystem> real = makePosixFileSystem();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ScopedServices scope;
-        if (c.readOnlyFolder)
+        if (c.files == 1)
             scope.useFiles<ReadOnlyFolderFiles>(*real, S.WorkPath);
+        else if (c.files == 2)
+            scope.useFiles<ChangingFiles>(*real);
         else
             scope.useRealFiles();
         QFile::setPermissions(D("a.t"), QFile::ReadOwner | QFile::WriteOwner);
@@ -609,6 +627,85 @@ TEST_F(ActionsTest, FilesThatCopiesReplacedComeBackWhenTheCopiesAreTakenBackOrUn
     PreviewAndFinalize();
     EXPECT_EQ(Files(dest_.path()), QStringList({"x.t"}));
     EXPECT_EQ(Read(D("x.t")), "x.t");
+}
+
+// A replaced file comes back when the journal ends, if the copy that replaced it has gone and its
+// name is free.
+TEST_F(ActionsTest, AReplacedFileComesBackAtTheJournalsEndWhenItsCopyHasGone) {
+    MakeWorkFiles({"x.t", "y.t"});
+    Write(D("x.t"), "mine");
+    S.DestFreeKB = 1000000;
+    S.OverwriteConfirmed = true;
+    SetAction(4);
+    Select({"x.t"});
+    PreviewAndFinalize();
+    EXPECT_EQ(Read(D("x.t")), "x.t");
+    ASSERT_TRUE(QFile::remove(D("x.t")));  // the copy deleted by hand
+    SetAction(0);
+    Select({"y.t"}, {"z.t"});
+    PreviewAndFinalize();
+    EXPECT_EQ(Files(dest_.path()), QStringList({"x.t"}));
+    EXPECT_EQ(Read(D("x.t")), "mine");
+}
+
+// Without the overwrite option, a file that another program puts in the destination after Preview
+// is never replaced: the row that meets it stops the action with the plain report, the rows before
+// it stand and are undone, and nothing is held aside.
+TEST_F(ActionsTest, AFileThatAppearsInTheDestinationAfterPreviewIsNotReplaced) {
+    struct Case {
+        const char* what;
+        int action;
+        QString tag;
+        QStringList news;  // the names in the destination
+        QStringList workAfter;
+    };
+    const Case cases[] = {
+        {"copy", 4, "Bug-Quorvan-ActionDoCopy", {"f1.t", "f2.t", "f3.t"}, {"f1.t", "f2.t", "f3.t"}},
+        {"copy and rename",
+         2,
+         "Bug-Quorvan-ActionDoCpyRename",
+         {"g1.t", "g2.t", "g3.t"},
+         {"f1.t", "f2.t", "f3.t"}},
+        {"rename and copy",
+         1,
+         "Bug-Quorvan-ActionDoRenCopy",
+         {"g1.t", "g2.t", "g3.t"},
+         {"f2.t", "f3.t", "g1.t"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& f : Files(work_.path())) QFile::remove(W(f));
+        for (const QString& f : Files(dest_.path())) QFile::remove(D(f));
+        windows.boxes.clear();
+        shown.clear();
+        MakeWorkFiles({"f1.t", "f2.t", "f3.t"});
+        S.DestFreeKB = 1000000;
+        S.OverwriteConfirmed = false;
+        SetAction(c.action);
+        Select({"f1.t", "f2.t", "f3.t"}, {"g1.t", "g2.t", "g3.t"});
+        ListWorkFolder();
+        FindConflictStart();
+        ASSERT_TRUE(S.ReadyToFinalize) << shown.join(',').toStdString();
+        Write(D(c.news.at(1)), "theirs");
+        S.JobBusy = true;
+        ActionAStartDo();
+        EXPECT_EQ(shown, QStringList({c.tag}));
+        ASSERT_EQ(windows.boxes.size(), 1);
+        EXPECT_TRUE(windows.boxes.last().text.contains(
+            "\r\n\r\nFile : " + W("f2.t") + "\r\nTarget : " + D(c.news.at(1)) +
+            "\r\nReason : the target already exists\r\n\r\nSomething of that name is already there"))
+            << windows.boxes.last().text.toStdString();
+        EXPECT_FALSE(windows.boxes.last().text.contains("report it to"));
+        EXPECT_EQ(Read(D(c.news.at(1))), "theirs");
+        EXPECT_EQ(Files(dest_.path()), c.news.mid(0, 2));
+        EXPECT_EQ(Read(D(c.news.at(0))), "f1.t");
+        EXPECT_EQ(Files(work_.path()), c.workAfter);
+        EXPECT_EQ(S.ComboUndoOldName, QStringList({"f1.t"}));
+        Undo();
+        EXPECT_EQ(Files(dest_.path()), c.news.mid(1, 1));
+        EXPECT_EQ(Read(D(c.news.at(1))), "theirs");
+        EXPECT_EQ(Files(work_.path()), QStringList({"f1.t", "f2.t", "f3.t"}));
+    }
 }
 
 // An undo that an error stops stays offered for the rows it did not reach, and a later one does
