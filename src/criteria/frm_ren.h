@@ -8,7 +8,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <type_traits>
 
+#include "criteria/lists.h"
 #include "forms/forms.h"
 
 namespace qv {
@@ -189,6 +191,9 @@ class FrmRen : public Form, public FrmRenControls {
     // the pending fields follow what the control shows.
     static void Put(CheckBox* c, int v);
     static void Put(ListControl* c, int i);
+    template <class P>
+    requires std::is_enum_v<P>
+    static void Put(ListControl* c, P position) { Put(c, criteria::ListIndexOf(position)); }
     static void Put(TextBox* c, const QString& t);
     static void Choose(ControlArray<OptionButton>& group, int index);  // -1 clears every button
     // The focus goes only to a control a user can reach, and never while loading.
