@@ -349,7 +349,6 @@ void ReportFatal(const std::exception& e);
 // Under tests a responder answers every modal form, synchronously, instead of a nested event loop.
 using ModalResponder = std::function<void(Form&)>;
 void SetModalResponder(ModalResponder responder);  // empty: real modal loops
-bool HasModalResponder();
 
 // --- What a window asks of its controls and of itself, in controls' terms: the windows never reach
 // the widgets behind them.
