@@ -276,7 +276,7 @@ class Form {
   private:
     friend class Control;
     friend class FormWindow;
-    friend QWidget* forms_internal::WindowOf(const Form& form);
+    friend class forms_internal::Reach;
     friend class KeyboardPress;
     friend class ControlFilter;
     friend bool UnloadAllForms();
@@ -418,9 +418,5 @@ constexpr int kTwipsPerPixel = 15;
 
 // The colour a blue-green-red number (or a system colour) stands for on this desktop.
 QColor ToQColor(Colour c);
-
-inline QWidget* forms_internal::WindowOf(const Form& form) {
-    return form.Window();
-}
 
 }  // namespace qv
