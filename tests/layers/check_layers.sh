@@ -2,7 +2,8 @@
 # What each folder may include. The build already refuses a header outside a target's layers (each
 # target's include folder holds links to its own folders only); this check states the rule per folder,
 # also for what the include path cannot stop: a "../" path, <QtWidgets/…> through Qt's own root
-# folder, a header private to its folder, and a folder with no rule at all.
+# folder, a header private to its folder, and a folder with no rule at all. Every build runs it
+# before the libraries (and the tests run it too).
 #
 #   check_layers.sh SOURCE_DIR QT_HEADERS_DIR
 #
