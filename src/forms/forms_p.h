@@ -17,11 +17,9 @@
 #include <vector>
 
 #include "forms/forms.h"
+#include "forms/forms_reach.h"
 
 namespace qv {
-
-using forms_internal::WidgetOf;
-using forms_internal::WindowOf;
 
 class OwnedWidget {
   public:
