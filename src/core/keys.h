@@ -26,6 +26,9 @@ namespace qv {
     X(MessageFolderNotFound)             \
     X(MessageFolderNotOpened)            \
     X(MessageGetUserName)                \
+    X(MessageHeldAsideCopy)              \
+    X(MessageHeldAsideDone)              \
+    X(MessageHeldAsideUndo)              \
     X(MessageHelpShow)                   \
     X(MessageIncorrectPicture)           \
     X(MessageInterruptedRename)          \

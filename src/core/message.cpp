@@ -32,6 +32,20 @@ QString HeldFiles() {
 }
 const QString kAmblet = QStringLiteral("Amblet");
 
+// What was interrupted, as the records found say, with its article: "A Rename", "An Undo".
+QString Interrupted() {
+    const QString what = S.InterruptedWhat.isEmpty() ? QStringLiteral("Rename") : S.InterruptedWhat;
+    return (QStringLiteral("AEIOU").contains(what.at(0)) ? QStringLiteral("An ") : QStringLiteral("A ")) +
+           what;
+}
+
+// Where they were found: the folder is not always the one on show.
+QString InTheFolder() {
+    return S.InterruptedFolder.isEmpty()
+               ? QStringLiteral("in this Folder")
+               : QStringLiteral("in the Folder ") + WithoutTrailingSlash(S.InterruptedFolder);
+}
+
 // Where a text names the program file, this platform's file name is meant.
 QString ProgFileName(const QString& progName) {
     return progName.toLower();
@@ -234,6 +248,9 @@ bool SystemText(const MessageKeyField& field) {
         case MessageId::MessageFolderNotEmpty:
         case MessageId::MessageFolderNotFound:
         case MessageId::MessageFolderNotOpened:
+        case MessageId::MessageHeldAsideCopy:
+        case MessageId::MessageHeldAsideDone:
+        case MessageId::MessageHeldAsideUndo:
         case MessageId::MessageHelpShow:
         case MessageId::MessageInterruptedRename:
         case MessageId::MessageInterruptedRingKept:
@@ -386,33 +403,36 @@ bool WorkText(const MessageKeyField& field) {
             const bool one = S.InterruptedRenameFiles.size() == 1;
             const QString it = one ? QStringLiteral("it") : QStringLiteral("them");
             S.MessageText =
-                QStringLiteral("A Rename that was interrupted before it could finish left ") +
+                Interrupted() + QStringLiteral(" that was interrupted before it could finish left ") +
                 (one ? QStringLiteral("one of your files") : QStringLiteral("some of your files")) +
-                QStringLiteral(" in this Folder under the following temporary name") +
+                QStringLiteral(" ") + InTheFolder() + QStringLiteral(" under the following temporary name") +
                 (one ? QString() : QStringLiteral("s")) + QStringLiteral(" :") + kPara + HeldFiles() + kPara +
                 (one ? QStringLiteral("The file is hidden") : QStringLiteral("These files are hidden")) +
                 QStringLiteral(", so the Program does not show ") + it +
-                QStringLiteral(" and will not change or remove ") + it + QStringLiteral(". Please give ") +
-                (one ? QStringLiteral("it") : QStringLiteral("each")) +
-                QStringLiteral(" its right name again with your file manager.");
+                QStringLiteral(" and will not change or remove ") + it + QStringLiteral(". To keep ") + it +
+                QStringLiteral(", give ") + (one ? QStringLiteral("it") : QStringLiteral("each")) +
+                QStringLiteral(" a name that no file has with your file manager.");
             return true;
         }
         case MessageId::MessageInterruptedRingPutBack: {
+            const QString what = S.InterruptedWhat.isEmpty() ? QStringLiteral("Rename") : S.InterruptedWhat;
             S.MessageText =
+                Interrupted() +
+                QStringLiteral(" that was interrupted before it could finish left files of yours ") +
+                InTheFolder() +
+                QStringLiteral(" under hidden temporary names, with a record of what each holds :") + kPara +
+                HeldFiles() + kPara +
                 QStringLiteral(
-                    "A Rename that was interrupted before it could finish left files of yours in this Folder "
-                    "under hidden temporary names, with a record of what each holds :") +
-                kPara + HeldFiles() + kPara +
-                QStringLiteral(
-                    "The Program can put every one of these files back under the name it had before that "
-                    "Rename, "
-                    "without replacing any file. Do you want it to do so?");
+                    "The Program can put every one of these files back under the name it had before "
+                    "that ") +
+                what + QStringLiteral(", without replacing any file. Do you want it to do so?");
             S.MessageButtons = QStringLiteral("YesNo");
             return true;
         }
         case MessageId::MessageInterruptedRingPutBackDone: {
-            S.MessageText =
-                QStringLiteral("The files of the interrupted Rename were put back :") + kPara + HeldFiles();
+            const QString what = S.InterruptedWhat.isEmpty() ? QStringLiteral("Rename") : S.InterruptedWhat;
+            S.MessageText = QStringLiteral("The files of the interrupted ") + what +
+                            QStringLiteral(" were put back :") + kPara + HeldFiles();
             return true;
         }
         case MessageId::MessageInterruptedRingKept: {
@@ -422,6 +442,38 @@ bool WorkText(const MessageKeyField& field) {
                                 "To give the files their names yourself, give each free name to the file "
                                 "that was under it, "
                                 "one after the other, and never let your file manager replace a file.");
+            return true;
+        }
+        case MessageId::MessageHeldAsideCopy: {
+            S.MessageText =
+                QStringLiteral(
+                    "A Copy that was interrupted before it could finish replaced files of yours ") +
+                InTheFolder() + QStringLiteral(", and keeps each earlier file hidden :") + kPara +
+                HeldFiles() + kPara +
+                QStringLiteral(
+                    "Do you want to keep the copies? Yes keeps each copy and removes your earlier file "
+                    "that it replaced. No puts each earlier file back in place of its copy and removes "
+                    "the copy, where the copy's source is still there as the copy has it.");
+            S.MessageButtons = QStringLiteral("YesNo");
+            return true;
+        }
+        case MessageId::MessageHeldAsideUndo: {
+            S.MessageText =
+                QStringLiteral(
+                    "An Undo that was interrupted before it could finish had still to put back files "
+                    "of yours ") +
+                InTheFolder() + QStringLiteral(" that a copy had replaced :") + kPara + HeldFiles() + kPara +
+                QStringLiteral(
+                    "Do you want the Program to finish that Undo? It removes each copy whose source is still "
+                    "there as the copy has it and puts your earlier file back in its place, without "
+                    "replacing any file. If you answer No, nothing is changed, and the Program asks again "
+                    "when this Folder is opened.");
+            S.MessageButtons = QStringLiteral("YesNo");
+            return true;
+        }
+        case MessageId::MessageHeldAsideDone: {
+            S.MessageText = QStringLiteral("What the interrupted ") + S.InterruptedWhat +
+                            QStringLiteral(" left is dealt with :") + kPara + HeldFiles();
             return true;
         }
         case MessageId::MessageSingleActionError: {
@@ -563,6 +615,9 @@ int ErrorOfReason(const QString& text) {
         return EACCES;
     if (detail.endsWith(QLatin1String("the file has gone")))
         return ENOENT;
+    if (detail.endsWith(QLatin1String("while it was being copied")) ||
+        detail.endsWith(QLatin1String("and was left where it was")))
+        return kFileChanged;
     return 0;
 }
 
@@ -613,6 +668,10 @@ QString AdviceFor(int error) {
             return QStringLiteral(
                 "Nothing of the damaged file is lost: it is kept beside the new one, to look "
                 "at or delete as you wish.");
+        case kFileChanged:
+            return QStringLiteral(
+                "Another program was writing to the file, so no copy of it was kept and the file is "
+                "as that program left it. Let that program finish, then try again.");
         case EIO:
             return QStringLiteral(
                 "The drive reported an error while reading or writing. Check the "

@@ -10,6 +10,7 @@
 #include "core/settings_file.h"
 #include "core/state.h"
 #include "core/windows.h"
+#include "engine/leftovers.h"
 #include "platform/services.h"
 #include "platform/version.h"
 
@@ -167,8 +168,10 @@ void Main() {
         S.MessageKey = MessageId::MessageFisrtTimeMode;
         MessageShowWork();
     }
-    // After a run that was killed the program opens where it may have left a user's file.
+    // After a run that was killed the program opens where it may have left a user's file, and looks
+    // in the folders its note names.
     windows().TellOfLeftovers();
+    TellOfNotedFolders(S.WorkPath);
 }
 
 }  // namespace qv

@@ -196,6 +196,18 @@ void EndHeldAside() {
         }
     }
     S.HeldAside.clear();
+    ForgetHeldAsideFolders();
+}
+
+// Before an undo takes a copy out of the place of a file it replaced, the file's record says so:
+// a run killed there leaves a record that offers to finish the undo. `source` is where the copy's
+// source is once the undo has put it back. Nothing is taken out when the record cannot be written.
+void MarkUndoing(const QString& folder, const QString& name, const QString& source) {
+    const qsizetype i = HeldIndex(folder, name);
+    if (i >= 0) {
+        const QString holder = S.HeldAside.at(i).holder;
+        OnFile(folder + name, QString(), [&] { WriteReplacedRecord(folder, holder, name, source, true); });
+    }
 }
 
 void EndKeptRecords() {
@@ -236,14 +248,18 @@ bool Replaceable(const QString& from, const QString& to) {
 }
 
 // Copies `from` to folder + name. A file already there is held aside first, and comes back at once
-// when the copy fails.
+// when the copy fails. Without the overwrite option the copy goes in only while its name is free.
 void CopyKeepingReplaced(const QString& from, const QString& folder, const QString& name) {
     FileSystem& fs = fileSystem();
     const QString to = folder + name;
+    if (!S.OverwriteConfirmed) {
+        fs.CopyFileNoReplace(from, to);
+        return;
+    }
     QString holder;
     if (Replaceable(from, to)) {
         holder = FreeTemporaryName(folder, [](const QString&) { return false; });
-        WriteReplacedRecord(folder, holder, name);
+        WriteReplacedRecord(folder, holder, name, from);
         if (fs.RenameNoReplace(to, folder + holder) != FileSystem::RenameResult::Done) {
             RemoveHolderRecord(folder, holder);
             holder.clear();
@@ -557,7 +573,7 @@ class UndoRingsRecord {
         }
         const QString name = FreeTemporaryName(jw_, [](const QString&) { return false; });
         try {
-            WriteRingsRecord(jw_, name, rings_);
+            WriteRingsRecord(jw_, name, rings_, true);
         } catch (const std::exception& e) {
             Failed(from, to,
                    QStringLiteral("no record of the ring of renames could be kept: ") + ReasonOf(e));
@@ -581,8 +597,10 @@ void UndoCopyRows(const char* procedure) {
             return;
         }
         if (Exists(jw + old)) {
+            MarkUndoing(jm, neu, jw + old);
             OnFile(jm + neu, QString(), [&] { fileSystem().DeleteFile(jm + neu, true); });
         } else if (!Taken(jw + old)) {
+            MarkUndoing(jm, neu, jw + old);
             OnFile(jm + neu, jw + old, [&] { fileSystem().MoveFile(jm + neu, jw + CheckedName(old)); });
         }
         PutBack(jm, neu);
@@ -802,6 +820,7 @@ void ActionUndoRenCopy() {
         FileSystem& fs = fileSystem();
         if (Exists(jw + old)) {
             if (neu == old && Exists(jm + neu)) {
+                MarkUndoing(jm, neu, jw + old);
                 OnFile(jm + neu, QString(), [&] { fs.DeleteFile(jm + neu, true); });
             }
         } else if (Taken(jw + old)) {
@@ -810,10 +829,12 @@ void ActionUndoRenCopy() {
             record.Before(jw + neu, jw + old, old);
             OnFile(jw + neu, jw + old, [&] { fs.Rename(jw + neu, jw + CheckedName(old)); });
             if (Exists(jm + neu)) {
+                MarkUndoing(jm, neu, jw + old);
                 OnFile(jm + neu, QString(), [&] { fs.DeleteFile(jm + neu, true); });
             }
         } else if (Exists(jm + neu)) {
             record.Before(jm + neu, jw + old, old);
+            MarkUndoing(jm, neu, jw + old);
             OnFile(jm + neu, jw + old, [&] { fs.MoveFile(jm + neu, jw + CheckedName(old)); });
         }
         PutBack(jm, neu);

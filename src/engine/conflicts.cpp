@@ -66,8 +66,36 @@ QStringList NewNameFolders() {
     return {};
 }
 
+// The name each row's file gets in the folder it lands in.
+QString DestinationName(int i) {
+    // Copy and Move keep the file's name, whatever names were built.
+    if (IsCopyOrMove()) {
+        return S.ComboFile1.at(i);
+    }
+    return SelectionNewName(i);
+}
+
+// Whether two rows' names differ in case alone.
+bool RowNamesMeetInAnyCase() {
+    QHash<QString, QString> seen;  // folded name, and the name as spelled
+    const int rows = SelectionTableCount();
+    for (int i = 0; i < rows; ++i) {
+        const QString name = DestinationName(i);
+        const auto at = seen.constFind(NameKey(name, true));
+        if (at == seen.cend()) {
+            seen.insert(NameKey(name, true), name);
+        } else if (*at != name) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Whether a folder the new names land in ignores case; the names tried are ones known to be there.
+// A folder whose names do not tell (an empty destination) is asked itself, only when it matters:
+// when two rows' names differ in case alone.
 bool AnyCaseBlind(const QStringList& folders) {
+    QStringList untold;
     for (const QString& f : folders) {
         if (f.isEmpty()) {
             continue;
@@ -81,11 +109,22 @@ bool AnyCaseBlind(const QStringList& folders) {
                 continue;
             }
         }
-        if (FolderIsCaseBlind(f, present)) {
-            return true;
+        switch (CaseOfFolder(f, present)) {
+            case FolderCase::Blind:
+                return true;
+            case FolderCase::Unknown:
+                untold.append(f);
+                break;
+            case FolderCase::Exact:
+                break;
         }
     }
-    return false;
+    if (untold.isEmpty() || !RowNamesMeetInAnyCase()) {
+        return false;
+    }
+    FileSystem& fs = fileSystem();
+    return std::any_of(untold.cbegin(), untold.cend(),
+                       [&fs](const QString& f) { return fs.FolderIgnoresCase(f); });
 }
 
 // A 64-bit hash of UTF-16 text taken piece by piece: the pieces hash as their concatenation.
@@ -107,7 +146,7 @@ class TextHash {
 // is built for a row whose hash no other row has.
 quint64 NewNameHash(int i, bool blind) {
     if (blind) {
-        return TextHash().add(NameKey(SelectionNewName(i), true)).value();
+        return TextHash().add(NameKey(DestinationName(i), true)).value();
     }
     return TextHash().add(S.ComboName.at(i)).add(S.ComboDot.at(i)).add(S.ComboExt.at(i)).value();
 }
@@ -142,15 +181,6 @@ class KeySet {
     const bool blind_;
     std::vector<std::pair<quint64, qsizetype>> hashes_;
 };
-
-// The name each row's file gets in the destination folder.
-QString DestinationName(int i) {
-    // Copy and Move keep the file's name, whatever names were built.
-    if (IsCopyOrMove()) {
-        return S.ComboFile1.at(i);
-    }
-    return SelectionNewName(i);
-}
 
 }  // namespace
 
@@ -239,7 +269,16 @@ bool FindConflictWithExistName() {
 
 bool FindConflictWithNewName() {
     return Trapped("FindConflictWithNewName", [&] {
+        // Copy and Move keep the names of one folder's files, which differ: they can meet only in a
+        // destination that ignores case.
+        const bool keepsNames = IsCopyOrMove();
+        if (keepsNames && !RowNamesMeetInAnyCase()) {
+            return;
+        }
         const bool blind = AnyCaseBlind(NewNameFolders());
+        if (keepsNames && !blind) {
+            return;
+        }
         // A row is a hit when a later row has the same new name: all but the last of each group.
         // Rows sorted by the hash of their new names: only rows that share a hash have their names
         // built and compared.
@@ -264,7 +303,7 @@ bool FindConflictWithNewName() {
                 keys.clear();
                 lastRow.clear();
                 for (size_t k = a; k < b; ++k) {
-                    keys.append(NameKey(SelectionNewName(order[k].second), blind));
+                    keys.append(NameKey(DestinationName(order[k].second), blind));
                     lastRow.insert(keys.last(), order[k].second);
                 }
                 for (size_t k = a; k < b; ++k) {
@@ -344,10 +383,12 @@ void FindConflictStart() {
         run(FindConflictWithNewName);
         run(FindConflictWithMove);
     } else if (action == QStringLiteral("Copy")) {
+        run(FindConflictWithNewName);
         if (!S.OverwriteConfirmed) {
             run(FindConflictWithMove);
         }
     } else if (action == QStringLiteral("Move")) {
+        run(FindConflictWithNewName);
         run(FindConflictWithMove);
     } else if (action == QStringLiteral("Set Attribute")) {
         run(FindConflictSetAttribute);
@@ -407,7 +448,9 @@ QString FindConflictReport() {
          "is : "},
         {S.ConflictLongName, nullptr},
         {S.ConflictExistName, "Number of new name conflicting with existing file name is : "},
-        {S.ConflictNewName, "Number of new name conflicting with other new name is : "},
+        {S.ConflictNewName,
+         IsCopyOrMove() ? "Number of selected files whose names are one name in the Destination Folder is : "
+                        : "Number of new name conflicting with other new name is : "},
         {S.ConflictMove, "Number of new name conflicting with files in Destination Folder is : "},
     };
     for (const auto& line : lines) {
@@ -420,9 +463,10 @@ QString FindConflictReport() {
         }
     }
     r += kCrLf;
-    if (S.ConflictMove > 0 && (S.ConflictExistName != 0 || S.ConflictNewName != 0)) {
+    // Copy and Move have no renaming options: only their destination can change.
+    if (S.ConflictMove > 0 && !IsCopyOrMove() && (S.ConflictExistName != 0 || S.ConflictNewName != 0)) {
         r += QStringLiteral(" To change Renaming options and/or Destination Folder ");
-    } else if (S.ConflictMove > 0) {
+    } else if (S.ConflictMove > 0 || (IsCopyOrMove() && S.ConflictNewName > 0)) {
         r += QStringLiteral(" To change Destination Folder ");
     } else {
         r += QStringLiteral(" To change Renaming options ");

@@ -1,20 +1,25 @@
 #include "engine/leftovers.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "core/message.h"
 #include "core/state.h"
 #include "core/windows.h"
+#include "engine/filename.h"
 #include "platform/services.h"
 
 namespace qv {
@@ -54,8 +59,11 @@ struct RecordRing {
 struct Record {
     bool readable = false;
     QList<RecordRing> rings;
+    bool undo = false;  // the rings are an undo's
     QString replacedHolder;
     QString replacedName;
+    QString source;        // where the copy came from, "" when the record does not say
+    bool undoing = false;  // an undo was taking the copy out of the replaced file's place
     QStringList holders() const {
         QStringList h;
         for (const RecordRing& r : rings) h << r.holder;
@@ -65,24 +73,49 @@ struct Record {
     }
 };
 
+// A name read from a record: one plain name of the record's own folder, or the record is refused.
+bool PlainName(const QJsonValue& v, QString& name) {
+    if (!v.isString())
+        return false;
+    name = v.toString();
+    return IsUsableFileName(name);
+}
+
+bool HolderName(const QJsonValue& v, QString& name) {
+    if (!v.isString())
+        return false;
+    name = v.toString();
+    return ReadTemporaryName(name).kind == TemporaryKind::RenameHolder;
+}
+
+// An optional flag: absent is false, anything but a Boolean refuses the record.
+bool Flag(const QJsonObject& o, const QString& key, bool& flag) {
+    const QJsonValue v = o.value(key);
+    flag = v.toBool();
+    return v.isUndefined() || v.isBool();
+}
+
 bool ReadRing(const QJsonObject& o, RecordRing& ring) {
-    ring.holder = o.value(QStringLiteral("holder")).toString();
     const QJsonArray rows = o.value(QStringLiteral("rows")).toArray();
-    if (ReadTemporaryName(ring.holder).kind != TemporaryKind::RenameHolder || rows.isEmpty())
+    if (!HolderName(o.value(QStringLiteral("holder")), ring.holder) || rows.isEmpty())
         return false;
     for (const QJsonValue& v : rows) {
         const QJsonArray row = v.toArray();
-        if (row.size() != 2 || !row.at(0).isString() || !row.at(1).isString())
+        QString old, neu;
+        if (row.size() != 2 || !PlainName(row.at(0), old) || !PlainName(row.at(1), neu))
             return false;
-        ring.rows.append({row.at(0).toString(), row.at(1).toString()});
+        ring.rows.append({old, neu});
     }
     return true;
 }
 
-Record ReadRecord(const QString& path) {
+// The record `name` of `folder`. Every name in it must be a plain name of the folder and every
+// temporary name of the program's own form; a record of one held file names that file's holder.
+Record ReadRecord(const QString& folder, const QString& name) {
     Record r;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const QString base = HolderOfRecord(name);
+    QFile file(folder + name);
+    if (base.isEmpty() || !file.open(QIODevice::ReadOnly))
         return r;
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
@@ -90,25 +123,31 @@ Record ReadRecord(const QString& path) {
         return r;
     const QJsonObject o = doc.object();
     if (o.contains(QStringLiteral("rings"))) {
-        for (const QJsonValue& v : o.value(QStringLiteral("rings")).toArray()) {
+        const QJsonArray rings = o.value(QStringLiteral("rings")).toArray();
+        if (rings.isEmpty() || !Flag(o, QStringLiteral("undo"), r.undo))
+            return r;
+        for (const QJsonValue& v : rings) {
             RecordRing ring;
             if (!ReadRing(v.toObject(), ring))
                 return r;
             r.rings.append(ring);
         }
     } else if (o.contains(QStringLiteral("replaced"))) {
-        r.replacedHolder = o.value(QStringLiteral("holder")).toString();
-        r.replacedName = o.value(QStringLiteral("replaced")).toString();
-        if (ReadTemporaryName(r.replacedHolder).kind != TemporaryKind::RenameHolder ||
-            r.replacedName.isEmpty())
-            return r;
+        const QJsonValue source = o.value(QStringLiteral("source"));
+        if (!HolderName(o.value(QStringLiteral("holder")), r.replacedHolder) || r.replacedHolder != base ||
+            !PlainName(o.value(QStringLiteral("replaced")), r.replacedName) ||
+            !Flag(o, QStringLiteral("undoing"), r.undoing) || !(source.isUndefined() || source.isString()))
+            return {};
+        r.source = source.toString();
+        if (!r.source.isEmpty() && (!QDir::isAbsolutePath(r.source) || QDir::cleanPath(r.source) != r.source))
+            return {};
     } else {
         RecordRing ring;
-        if (!ReadRing(o, ring))
+        if (!ReadRing(o, ring) || ring.holder != base)
             return r;
         r.rings.append(ring);
     }
-    r.readable = !r.rings.isEmpty() || !r.replacedHolder.isEmpty();
+    r.readable = true;
     return r;
 }
 
@@ -149,7 +188,7 @@ QStringList Waste(const QString& folder, const QStringList& names) {
             waste << name;
     }
     for (const QString& name : DeadRecords(names))
-        if (RecordDone(ReadRecord(folder + name), present))
+        if (RecordDone(ReadRecord(folder, name), present))
             waste << name;
     return waste;
 }
@@ -166,36 +205,172 @@ void RemoveFrom(const QString& folder) {
     }
 }
 
-// Data to disk, then the name into place; each step waits for the one before to be on disk.
+[[noreturn]] void Refused(const QString& what, int error) {
+    throw PlatformError(what + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)), error);
+}
+
+// Data to disk, then the name into place; each step waits for the one before to be on disk. A
+// failure keeps the system's error number, so that a full disk is told as one.
 void WriteWhole(const QString& folder, const QString& name, const QByteArray& data) {
     static quint64 counter = 0;
     // A partial record is waste like a partial copy, and goes the same way.
-    const QString part = folder + MakeTemporaryName(TemporaryKind::PartialCopy, ++counter);
+    const QByteArray part =
+        QFile::encodeName(folder + MakeTemporaryName(TemporaryKind::PartialCopy, ++counter));
+    const QByteArray target = QFile::encodeName(folder + name);
     const QString what = QStringLiteral("Cannot write %1").arg(folder + name);
-    QFile out(part);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw PlatformError(what + QStringLiteral(": ") + out.errorString());
-    const bool written = out.write(data) == data.size() && out.flush() && ::fsync(out.handle()) == 0;
-    const QString why = out.errorString();
-    out.close();
-    if (!written) {
-        QFile::remove(part);
-        throw PlatformError(what + QStringLiteral(": ") + why);
+    const int fd = ::open(part.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        Refused(what, errno);
+    int error = 0;
+    for (qsizetype at = 0; at < data.size();) {
+        const ssize_t n = ::write(fd, data.constData() + at, static_cast<size_t>(data.size() - at));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : EIO;
+            break;
+        }
+        at += n;
     }
-    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(folder + name).constData()) != 0) {
-        const int error = errno;
-        QFile::remove(part);
-        throw PlatformError(what + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)));
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0 && errno != EINTR)
+        error = errno;
+    if (error == 0 && ::rename(part.constData(), target.constData()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(part.constData());
+        Refused(what, error);
     }
     // The record's name must be on disk before the rename it tells of.
-    const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
+    const QByteArray dirPath = QFile::encodeName(folder);
+    const int dir = ::open(dirPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0 || (::fsync(dir) != 0 && errno != EINVAL)) {
+        error = errno;
+        if (dir >= 0)
+            ::close(dir);
+        ::unlink(target.constData());
+        Refused(what, error);
+    }
+    ::close(dir);
+}
+
+// ---- the user's note of the folders where files may be held aside ----
+
+const QLatin1String kNoteName("held-aside.json");
+
+// The folders this run has noted.
+QSet<QString>& NotedByThisRun() {
+    static QSet<QString> noted;
+    return noted;
+}
+
+// A folder as the note keeps it: whole, clean, with a trailing "/".
+QString NotedForm(const QString& folder) {
+    return WithTrailingSlash(QDir::cleanPath(folder));
+}
+
+// The note read back: only whole, clean paths of folders count.
+QStringList ReadNote(const QString& state) {
+    QFile file(state + kNoteName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QJsonValue list = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("folders"));
+    QStringList folders;
+    for (const QJsonValue& v : list.toArray()) {
+        const QString folder = v.toString();
+        if (QDir::isAbsolutePath(folder) && folder.endsWith(QLatin1Char('/')) &&
+            NotedForm(folder) == folder && !folders.contains(folder))
+            folders << folder;
+    }
+    return folders;
+}
+
+void MakeFolders(const QString& path) {
+    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString at;
+    for (const QString& part : parts) {
+        at += QLatin1Char('/') + part;
+        if (::mkdir(QFile::encodeName(at).constData(), 0700) != 0 && errno != EEXIST)
+            Refused(QStringLiteral("Cannot make %1").arg(at), errno);
     }
 }
 
+void WriteNote(const QString& state, const QStringList& folders) {
+    if (folders.isEmpty()) {
+        ::unlink(QFile::encodeName(state + kNoteName).constData());
+        return;
+    }
+    MakeFolders(state);
+    const QJsonObject note{{QStringLiteral("folders"), QJsonArray::fromStringList(folders)}};
+    WriteWhole(state, kNoteName, QJsonDocument(note).toJson(QJsonDocument::Compact));
+}
+
+// Whether the folder holds a temporary name that `left` says is left there.
+bool Holds(const QString& folder, const std::function<bool(const TemporaryOwner&)>& left) {
+    QStringList names;
+    try {
+        names = fileSystem().FileNames(folder);
+    } catch (const PlatformError&) {
+        return true;  // not known: it stays noted
+    }
+    for (const QString& name : names) {
+        if (!name.startsWith(QLatin1String(".quorvan-")))
+            continue;
+        const TemporaryName t = ReadTemporaryName(name);
+        if (t.kind == TemporaryKind::RenameHolder && left(t.owner))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+void NoteHeldAsideFolder(const QString& folder) {
+    const QString noted = NotedForm(folder);
+    if (NotedByThisRun().contains(noted))
+        return;
+    const QString state = systemServices().UserStateFolder();
+    if (state.isEmpty())
+        return;
+    QStringList folders = ReadNote(state);
+    if (!folders.contains(noted)) {
+        folders << noted;
+        WriteNote(state, folders);
+    }
+    NotedByThisRun().insert(noted);
+    static const bool endsWithTheRun = [] {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, [] { ForgetHeldAsideFolders(); });
+        return true;
+    }();
+    (void)endsWithTheRun;
+}
+
+void ForgetHeldAsideFolders() {
+    QSet<QString>& noted = NotedByThisRun();
+    if (noted.isEmpty())
+        return;
+    const TemporaryOwner self = ThisProcess();
+    QStringList done;
+    for (const QString& folder : std::as_const(noted))
+        if (!Holds(folder,
+                   [&](const TemporaryOwner& o) { return o.pid == self.pid && o.started == self.started; }))
+            done << folder;
+    if (done.isEmpty())
+        return;
+    for (const QString& folder : done) noted.remove(folder);
+    const QString state = systemServices().UserStateFolder();
+    if (state.isEmpty())
+        return;
+    QStringList folders = ReadNote(state);
+    for (const QString& folder : done) folders.removeAll(folder);
+    try {
+        WriteNote(state, folders);
+    } catch (const PlatformError&) {
+        // A folder left noted is looked at once more at the next start, and then goes.
+    }
+}
 
 void RemoveAbandonedCopies(const QString& action, bool undo, const QString& work, const QString& dest) {
     if (action.isEmpty() || action == QLatin1String("Delete") || action == QLatin1String("Set Attribute"))
@@ -221,24 +396,35 @@ void WriteHolderRecord(const QString& folder, const QString& holder,
     QJsonObject record;
     record.insert(QStringLiteral("holder"), holder);
     record.insert(QStringLiteral("rows"), list);
+    NoteHeldAsideFolder(folder);
     WriteWhole(folder, HolderRecordName(holder), QJsonDocument(record).toJson(QJsonDocument::Compact));
 }
 
-void WriteRingsRecord(const QString& folder, const QString& name, const QList<RecordedRing>& rings) {
+void WriteRingsRecord(const QString& folder, const QString& name, const QList<RecordedRing>& rings,
+                      bool undo) {
     QJsonArray list;
     for (const RecordedRing& ring : rings) {
         QJsonArray rows;
         for (const auto& [old, neu] : ring.rows) rows.append(QJsonArray{old, neu});
         list.append(QJsonObject{{QStringLiteral("holder"), ring.holder}, {QStringLiteral("rows"), rows}});
     }
-    const QJsonObject record{{QStringLiteral("rings"), list}};
+    QJsonObject record{{QStringLiteral("rings"), list}};
+    if (undo)
+        record.insert(QStringLiteral("undo"), true);
+    NoteHeldAsideFolder(folder);
     WriteWhole(folder, HolderRecordName(name), QJsonDocument(record).toJson(QJsonDocument::Compact));
 }
 
-void WriteReplacedRecord(const QString& folder, const QString& holder, const QString& name) {
+void WriteReplacedRecord(const QString& folder, const QString& holder, const QString& name,
+                         const QString& source, bool undoing) {
     QJsonObject record;
     record.insert(QStringLiteral("holder"), holder);
     record.insert(QStringLiteral("replaced"), name);
+    if (!source.isEmpty())
+        record.insert(QStringLiteral("source"), source);
+    if (undoing)
+        record.insert(QStringLiteral("undoing"), true);
+    NoteHeldAsideFolder(folder);
     WriteWhole(folder, HolderRecordName(holder), QJsonDocument(record).toJson(QJsonDocument::Compact));
 }
 
@@ -316,18 +502,146 @@ QString PutRingBack(const QString& folder, const OpenRing& r) {
     return {};
 }
 
-void Show(MessageId key, const QStringList& lines) {
+// What was interrupted, from the kinds of records found: "Rename", "Undo", "Copy", or some of them.
+QString WhatOf(const QSet<QString>& kinds) {
+    QStringList k(kinds.begin(), kinds.end());
+    k.sort();
+    return k.join(QStringLiteral(" or "));
+}
+
+void Show(MessageId key, const QStringList& lines, const QString& what) {
     S.InterruptedRenameFiles = lines;
     S.InterruptedRenameHeld.clear();
     S.InterruptedRenameTo.clear();
+    S.InterruptedWhat = what;
     S.MessageKey = key;
     MessageShowWork();
     S.InterruptedRenameFiles.clear();
+    S.InterruptedWhat.clear();
+}
+
+// A file a copy replaced, held aside by a run that has gone.
+struct HeldFile {
+    QString holder;
+    QString name;
+    QString source;
+};
+
+QString HeldLine(const HeldFile& h, bool copyThere) {
+    const QString kept =
+        QStringLiteral("your earlier ") + h.name + QStringLiteral(" is kept hidden as ") + h.holder;
+    if (!copyThere)
+        return QStringLiteral("Y") + kept.mid(1) + QStringLiteral("; ") + h.name +
+               QStringLiteral(" is free.");
+    return h.name + QStringLiteral(" is the copy") +
+           (h.source.isEmpty() ? QString() : QStringLiteral(" of ") + h.source) + QStringLiteral("; ") +
+           kept + QStringLiteral(".");
+}
+
+// Whether the two paths hold the same bytes (and are two files, not one).
+bool SameContent(const QString& a, const QString& b) {
+    FileSystem& fs = fileSystem();
+    const FileSystem::Entry ea = fs.Stat(a);
+    const FileSystem::Entry eb = fs.Stat(b);
+    if (ea.kind != FileSystem::Entry::File || eb.kind != FileSystem::Entry::File || ea.sameAs(eb))
+        return false;
+    QFile fa(a);
+    QFile fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
+        return false;
+    constexpr qint64 kChunk = 1 << 20;
+    while (!fa.atEnd()) {
+        const QByteArray x = fa.read(kChunk);
+        if (x.isEmpty() || x != fb.read(kChunk))
+            return false;
+    }
+    return fb.atEnd();
+}
+
+// The copy under the held file's name goes, only while its source is still there as the copy has
+// it: nothing is lost, the copy can be made again. "" when it went, else why not.
+QString TakeCopyOut(const QString& folder, const HeldFile& h) {
+    if (h.source.isEmpty())
+        return QStringLiteral("the Program does not know where it was copied from");
+    if (!SameContent(folder + h.name, h.source))
+        return QStringLiteral("its source ") + h.source +
+               QStringLiteral(" is no longer there as the copy has it");
+    try {
+        fileSystem().DeleteFile(folder + h.name, true);
+    } catch (const std::exception& e) {
+        return QStringLiteral("it could not be removed (") + QString::fromStdString(e.what()) +
+               QStringLiteral(")");
+    }
+    return {};
+}
+
+// The earlier file back under its name, in place of its copy, never replacing a file.
+QString PutEarlierBack(const QString& folder, const HeldFile& h) {
+    FileSystem& fs = fileSystem();
+    const bool copyThere = fs.Stat(folder + h.name).exists();
+    if (copyThere) {
+        const QString why = TakeCopyOut(folder, h);
+        if (!why.isEmpty())
+            return h.name + QStringLiteral(" stays as it is: ") + why + QStringLiteral(". Your earlier ") +
+                   h.name + QStringLiteral(" stays hidden as ") + h.holder + QStringLiteral(".");
+    }
+    FileSystem::RenameResult result = FileSystem::RenameResult::TargetTaken;
+    try {
+        result = fs.RenameNoReplace(folder + h.holder, folder + h.name);
+    } catch (const std::exception&) {
+    }
+    if (result != FileSystem::RenameResult::Done)
+        return QStringLiteral("Your earlier ") + h.name +
+               QStringLiteral(" could not be put back and stays hidden as ") + h.holder + QStringLiteral(".");
+    RemoveHolderRecord(folder, h.holder);
+    return QStringLiteral("Your earlier ") + h.name + QStringLiteral(" is back") +
+           (copyThere ? QStringLiteral(" in place of the copy.") : QStringLiteral("."));
+}
+
+// The copy stays where the Copy put it, and the earlier file it replaced goes, as the Copy asked.
+QString KeepCopy(const QString& folder, const HeldFile& h) {
+    if (!fileSystem().Stat(folder + h.name).exists())
+        return PutEarlierBack(folder, h);
+    try {
+        fileSystem().DeleteFile(folder + h.holder, true);
+    } catch (const std::exception&) {
+        return QStringLiteral("Your earlier ") + h.name +
+               QStringLiteral(" could not be removed and stays hidden as ") + h.holder + QStringLiteral(".");
+    }
+    RemoveHolderRecord(folder, h.holder);
+    return h.name + QStringLiteral(" keeps the copy; your earlier ") + h.name +
+           QStringLiteral(" was removed.");
+}
+
+// Asks `key` about the held files, and on the answer does `yes` or `no` (none: nothing) to each.
+void AskOfHeldFiles(const QString& folder, MessageId key, const QString& what, const QList<HeldFile>& files,
+                    const QString& yesReply, QString (*yes)(const QString&, const HeldFile&),
+                    QString (*no)(const QString&, const HeldFile&)) {
+    FileSystem& fs = fileSystem();
+    QStringList lines;
+    for (const HeldFile& h : files) lines << HeldLine(h, fs.Stat(folder + h.name).exists());
+    S.MessageReply.clear();
+    Show(key, lines, what);
+    const bool answeredYes = S.MessageReply == yesReply;
+    S.MessageReply.clear();
+    QString (*act)(const QString&, const HeldFile&) = answeredYes ? yes : no;
+    if (!act)
+        return;
+    QStringList told;
+    for (const HeldFile& h : files) told << act(folder, h);
+    Show(MessageId::MessageHeldAsideDone, told, what);
+    windows().RefreshFileLists();
 }
 
 const bool kRecoveryKeysRegistered = [] {
     RegisterMessageWork({{MessageId::MessageInterruptedRingPutBack,
                           [](const MessageAnswer&) { S.MessageReply = QStringLiteral("PutRingBack"); },
+                          {}},
+                         {MessageId::MessageHeldAsideCopy,
+                          [](const MessageAnswer&) { S.MessageReply = QStringLiteral("KeepCopies"); },
+                          {}},
+                         {MessageId::MessageHeldAsideUndo,
+                          [](const MessageAnswer&) { S.MessageReply = QStringLiteral("FinishUndo"); },
                           {}}});
     return true;
 }();
@@ -351,14 +665,18 @@ void TellOfInterruptedRenames(const QString& folder) {
     if (present.isEmpty())
         return;
 
-    QList<OpenRing> rings;                    // that can be put back
-    QList<QPair<QString, QString>> replaced;  // holder, the free name its file goes back to
-    QStringList plain;                        // lines of what is only named
+    QList<OpenRing> rings;     // that can be put back
+    QSet<QString> ringKinds;   // what they were part of
+    QList<HeldFile> replaced;  // whose copy was never put in place: their names are free
+    QList<HeldFile> copies;    // whose names hold their copies
+    QList<HeldFile> undoing;   // that an undo was putting back
+    QStringList plain;         // lines of what is only named
+    QSet<QString> plainKinds;
     QSet<QString> explained;
     bool unreadable = false;
     FileSystem& fs = fileSystem();
     for (const QString& name : DeadRecords(names)) {
-        const Record record = ReadRecord(folder + name);
+        const Record record = ReadRecord(folder, name);
         if (!record.readable) {
             unreadable = true;
             plain << name + QStringLiteral(" is a record of an interrupted Rename that cannot be read.");
@@ -369,6 +687,7 @@ void TellOfInterruptedRenames(const QString& folder) {
             ::unlink(QFile::encodeName(folder + name).constData());
             continue;
         }
+        const QString kind = record.undo ? QStringLiteral("Undo") : QStringLiteral("Rename");
         for (const RecordRing& ring : record.rings) {
             if (!present.contains(ring.holder))
                 continue;
@@ -376,7 +695,9 @@ void TellOfInterruptedRenames(const QString& folder) {
             const OpenRing open = Progress(folder, ring);
             if (open.done >= 0) {
                 rings << open;
+                ringKinds.insert(kind);
             } else {
+                plainKinds.insert(kind);
                 plain << ring.holder + QStringLiteral(" holds the file that was ") + ring.rows.at(0).first +
                              QStringLiteral(
                                  ". The files of its ring of renames have changed since, so the "
@@ -385,16 +706,19 @@ void TellOfInterruptedRenames(const QString& folder) {
         }
         if (!record.replacedHolder.isEmpty() && present.contains(record.replacedHolder)) {
             explained.insert(record.replacedHolder);
-            if (fs.Stat(folder + record.replacedName).exists())
-                plain << record.replacedHolder + QStringLiteral(" holds your earlier ") +
-                             record.replacedName + QStringLiteral(", which a copy has replaced.");
+            const HeldFile h{record.replacedHolder, record.replacedName, record.source};
+            if (record.undoing)
+                undoing << h;
+            else if (fs.Stat(folder + h.name).exists())
+                copies << h;
             else
-                replaced.append({record.replacedHolder, record.replacedName});
+                replaced << h;
         }
     }
     for (const QString& h : holders)
         if (!explained.contains(h))
             plain << h;
+    S.InterruptedFolder = folder;
 
     if (!unreadable && (!rings.isEmpty() || !replaced.isEmpty())) {
         QStringList offer;
@@ -403,11 +727,15 @@ void TellOfInterruptedRenames(const QString& folder) {
                          QStringLiteral(" (") + QString::number(r.done) + QStringLiteral(" of the other ") +
                          QString::number(r.names.size() - 1) +
                          QStringLiteral(" files of its ring of renames have their new names).");
-        for (const auto& [holder, name] : replaced)
-            offer << holder + QStringLiteral(" holds your earlier ") + name + QStringLiteral(", and ") +
-                         name + QStringLiteral(" is free.");
+        for (const HeldFile& h : replaced)
+            offer << h.holder + QStringLiteral(" holds your earlier ") + h.name + QStringLiteral(", and ") +
+                         h.name + QStringLiteral(" is free.");
+        QSet<QString> kinds = ringKinds;
+        if (!replaced.isEmpty())
+            kinds.insert(QStringLiteral("Copy"));
+        const QString what = WhatOf(kinds);
         S.MessageReply.clear();
-        Show(MessageId::MessageInterruptedRingPutBack, offer);
+        Show(MessageId::MessageInterruptedRingPutBack, offer, what);
         const bool yes = S.MessageReply == QLatin1String("PutRingBack");
         S.MessageReply.clear();
         QStringList told;
@@ -424,17 +752,17 @@ void TellOfInterruptedRenames(const QString& folder) {
                     told << r.holder + QStringLiteral(" could not be put back: ") + why + QStringLiteral(".");
                 }
             }
-            for (const auto& [holder, name] : replaced) {
+            for (const HeldFile& h : replaced) {
                 FileSystem::RenameResult result = FileSystem::RenameResult::TargetTaken;
                 try {
-                    result = fs.RenameNoReplace(folder + holder, folder + name);
+                    result = fs.RenameNoReplace(folder + h.holder, folder + h.name);
                 } catch (const std::exception&) {
                 }
                 if (result == FileSystem::RenameResult::Done) {
                     renamed = true;
-                    told << name + QStringLiteral(" is back.");
+                    told << h.name + QStringLiteral(" is back.");
                 } else {
-                    told << holder + QStringLiteral(" could not be put back as ") + name +
+                    told << h.holder + QStringLiteral(" could not be put back as ") + h.name +
                                 QStringLiteral(".");
                 }
             }
@@ -447,26 +775,66 @@ void TellOfInterruptedRenames(const QString& folder) {
                 now = present;
             }
             for (const QString& name : DeadRecords(names))
-                if (RecordDone(ReadRecord(folder + name), now))
+                if (RecordDone(ReadRecord(folder, name), now))
                     ::unlink(QFile::encodeName(folder + name).constData());
-            Show(MessageId::MessageInterruptedRingPutBackDone, told);
+            Show(MessageId::MessageInterruptedRingPutBackDone, told, what);
             if (renamed)
                 windows().RefreshFileLists();
         } else {
             for (const OpenRing& r : rings) told << FreeNameLine(r);
-            for (const auto& [holder, name] : replaced)
-                told << holder + QStringLiteral(" holds your earlier ") + name + QStringLiteral("; ") + name +
-                            QStringLiteral(" is free.");
-            Show(MessageId::MessageInterruptedRingKept, told);
+            for (const HeldFile& h : replaced)
+                told << h.holder + QStringLiteral(" holds your earlier ") + h.name + QStringLiteral("; ") +
+                            h.name + QStringLiteral(" is free.");
+            Show(MessageId::MessageInterruptedRingKept, told, what);
         }
     } else if (unreadable) {
         for (const OpenRing& r : rings) plain << FreeNameLine(r);
-        for (const auto& [holder, name] : replaced)
-            plain << holder + QStringLiteral(" holds your earlier ") + name + QStringLiteral("; ") + name +
-                         QStringLiteral(" is free.");
+        for (const HeldFile& h : replaced + copies + undoing)
+            plain << HeldLine(h, fs.Stat(folder + h.name).exists());
+    }
+    if (!unreadable) {
+        // The Copy asked for the copies: the user says whether they stay, or the earlier files come back.
+        if (!copies.isEmpty())
+            AskOfHeldFiles(folder, MessageId::MessageHeldAsideCopy, QStringLiteral("Copy"), copies,
+                           QStringLiteral("KeepCopies"), KeepCopy, PutEarlierBack);
+        // The Undo asked for the earlier files: it is finished, or nothing changes.
+        if (!undoing.isEmpty())
+            AskOfHeldFiles(folder, MessageId::MessageHeldAsideUndo, QStringLiteral("Undo"), undoing,
+                           QStringLiteral("FinishUndo"), PutEarlierBack, nullptr);
     }
     if (!plain.isEmpty())
-        Show(MessageId::MessageInterruptedRename, plain);
+        Show(MessageId::MessageInterruptedRename, plain, WhatOf(plainKinds));
+    S.InterruptedFolder.clear();
+}
+
+void TellOfNotedFolders(const QString& opened) {
+    const QString state = systemServices().UserStateFolder();
+    if (state.isEmpty())
+        return;
+    const QStringList folders = ReadNote(state);
+    const QString open = opened.isEmpty() ? QString() : NotedForm(opened);
+    QStringList left;
+    for (const QString& folder : folders) {
+        if (!fileSystem().FolderExists(folder))
+            continue;
+        if (folder != open) {
+            // Read now: what an earlier read of the folder saw may be gone.
+            try {
+                fileSystem().FileNames(folder);
+            } catch (const PlatformError&) {
+            }
+            TellOfInterruptedRenames(folder);
+        }
+        if (Holds(folder, [](const TemporaryOwner& o) { return !OwnerRuns(o); }))
+            left << folder;
+    }
+    if (left == folders && QFile::exists(state + kNoteName) == !folders.isEmpty())
+        return;
+    try {
+        WriteNote(state, left);
+    } catch (const PlatformError&) {
+        // Looked at again at the next start.
+    }
 }
 
 }  // namespace qv

@@ -32,19 +32,39 @@ struct RecordedRing {
     QString holder;
     QList<QPair<QString, QString>> rows;
 };
-void WriteRingsRecord(const QString& folder, const QString& name, const QList<RecordedRing>& rings);
+// `undo`: the rings are an undo's, which puts the names of a Rename back.
+void WriteRingsRecord(const QString& folder, const QString& name, const QList<RecordedRing>& rings,
+                      bool undo = false);
 // The record of a file that a copy replaced, held aside under `holder` in the same folder: `name` is
-// where it was. Written whole before the file is moved aside; throws PlatformError when it cannot.
-void WriteReplacedRecord(const QString& folder, const QString& holder, const QString& name);
+// where it was, `source` the whole path of the file the copy comes from. Written whole before the
+// file is moved aside, and again with `undoing` before an undo takes the copy out of its place;
+// throws PlatformError (with the system's error number) when it cannot.
+void WriteReplacedRecord(const QString& folder, const QString& holder, const QString& name,
+                         const QString& source = {}, bool undoing = false);
 // Removes it once the ring is whole again; a record that will not go is removed another time.
 void RemoveHolderRecord(const QString& folder, const QString& holder);
+
+// Every record writer above first notes its folder in the user's own note of the folders where a
+// file of the user's may be held aside (in the user's state folder; nothing when there is none), so
+// that a run that is killed is followed by a start that looks there. Throws PlatformError when the
+// note cannot be written: then nothing may be held aside.
+void NoteHeldAsideFolder(const QString& folder);
+// The journal ends: the folders this run noted where none of its temporary names is left go from
+// the note.
+void ForgetHeldAsideFolders();
+// At start: tells of what interrupted runs left in the noted folders (but `opened`, the folder the
+// main window opens, which is looked at with it), and keeps noted only the folders that still hold
+// something of a run that has gone.
+void TellOfNotedFolders(const QString& opened);
 
 // Tells the user of what an interrupted run left in `folder` (found in the last read of the folder,
 // the file list's, or in a read of its own when none was made). A ring of renames whose record says
 // how far it went is offered to be put back, every file under the name it had before, with renames
 // that never replace a file; on No the user learns which name is free and which file goes there.
-// A record whose files are all back is removed; one that cannot be read is named, and then nothing
-// is renamed.
+// A file a copy replaced is offered back; where the copy holds its name the user chooses between
+// the copy and the earlier file, and an undo that was cut off is offered to be finished. A record
+// whose files are all back is removed; one that cannot be read (or names anything but a plain name
+// of its own folder) is named, and then nothing is renamed.
 void TellOfInterruptedRenames(const QString& folder);
 
 }  // namespace qv

@@ -108,6 +108,10 @@ QList<RenameStep> PlanRenames(const QStringList& olds, const QStringList& news, 
 }
 
 bool FolderIsCaseBlind(const QString& folder, const QStringList& present) {
+    return CaseOfFolder(folder, present) == FolderCase::Blind;
+}
+
+FolderCase CaseOfFolder(const QString& folder, const QStringList& present) {
     FileSystem& fs = fileSystem();
     int tried = 0;
     for (const QString& name : present) {
@@ -124,15 +128,15 @@ bool FolderIsCaseBlind(const QString& folder, const QStringList& present) {
         }
         const FileSystem::Entry there = fs.Stat(folder + other);
         if (!there.exists()) {
-            return false;
+            return FolderCase::Exact;
         }
         if (there.sameAs(here)) {
-            return true;
+            return FolderCase::Blind;
         }
         // Two entries, or a file system without lasting identities: the folder's own list says.
-        return !fs.EntryNames(folder).contains(other);
+        return fs.EntryNames(folder).contains(other) ? FolderCase::Exact : FolderCase::Blind;
     }
-    return false;
+    return FolderCase::Unknown;
 }
 
 QString FreeTemporaryName(const QString& folder, const std::function<bool(const QString&)>& used) {

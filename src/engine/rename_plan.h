@@ -31,6 +31,9 @@ QList<RenameStep> PlanRenames(const QStringList& olds, const QStringList& news, 
 // Whether the folder finds a name in another case, asked of the file system with names known to
 // be there (a few are enough). A folder where none of them has a case to change counts as exact.
 bool FolderIsCaseBlind(const QString& folder, const QStringList& present);
+// The same, telling apart the folder whose names did not say (none of them has a case to change).
+enum class FolderCase { Exact, Blind, Unknown };
+FolderCase CaseOfFolder(const QString& folder, const QStringList& present);
 
 // A temporary name for the folder that holds no file and is none of `used` (keys of the folder's
 // comparison); hidden, plainly the program's own, and one that an interrupted run leaves alone.

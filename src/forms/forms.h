@@ -233,6 +233,10 @@ class Form {
     // Under tests, closing the window as its close command would.
     bool UserCloses();
 
+    // Where the focus goes after a key or tool press has left `pressed` unable to act: the first of
+    // `next` that can take it, the next step of the user's work (later calls replace earlier ones).
+    void SetNextStops(Control* pressed, std::initializer_list<Control*> next);
+
   protected:
     virtual void Design() = 0;
     virtual void Form_Load() {}
@@ -276,7 +280,7 @@ class Form {
   private:
     friend class Control;
     friend class FormWindow;
-    friend QWidget* forms_internal::WindowOf(const Form& form);
+    friend class forms_internal::Reach;
     friend class KeyboardPress;
     friend class ControlFilter;
     friend bool UnloadAllForms();
@@ -321,6 +325,13 @@ class Form {
     void noteShownBy();
     bool focusOpenerOf(const Control* pressed, int depth = 0);
     void focusBackAfterClose();
+    struct NextStops {
+        Control* pressed;
+        std::weak_ptr<void> alive;
+        std::vector<std::pair<Control*, std::weak_ptr<void>>> next;
+    };
+    std::vector<NextStops> nextStops_;
+    bool focusNextStop(const Control* pressed);
     std::vector<Control*> tabOrder_;
     std::vector<std::pair<Control*, int>> designTabIndex_;  // set while Design runs
     bool designing_ = false;
@@ -349,7 +360,6 @@ void ReportFatal(const std::exception& e);
 // Under tests a responder answers every modal form, synchronously, instead of a nested event loop.
 using ModalResponder = std::function<void(Form&)>;
 void SetModalResponder(ModalResponder responder);  // empty: real modal loops
-bool HasModalResponder();
 
 // --- What a window asks of its controls and of itself, in controls' terms: the windows never reach
 // the widgets behind them.
@@ -414,14 +424,14 @@ void FixWindowSize(Form& form, int width, int height);
 // the keyboard has moved the focus: a button so kept marks itself whenever it takes the focus.
 void KeepFocusMark(Control* button);
 
+// Runs a control's click as a key press on it does (Enter in a box that stands for its button): the
+// focus then goes where such a press leaves it, not to where a mouse click rests it.
+void PressAsKey(Control& c);
+
 // Positions inside frames and picture boxes are in twips.
 constexpr int kTwipsPerPixel = 15;
 
 // The colour a blue-green-red number (or a system colour) stands for on this desktop.
 QColor ToQColor(Colour c);
-
-inline QWidget* forms_internal::WindowOf(const Form& form) {
-    return form.Window();
-}
 
 }  // namespace qv

@@ -62,7 +62,6 @@ class TextBox : public Control {
     bool Locked() const { return locked_; }
     void SetLocked(bool l);
     void SetMultiLine(bool m);
-    bool MultiLine() const { return multiLine_; }
     // What the box draws while the focus is elsewhere, in place of its text: a shortened form of it.
     // The text itself stays what assistive tools read and what the keyboard reaches and copies.
     // Empty: the text. Writing the text drops it.
@@ -180,7 +179,6 @@ class ListControl : public Control {
     void SetItems(const QStringList& items);
     int ListCount() const { return items_.size(); }
     QString List(int i) const;  // "" out of range
-    void SetList(int i, const QString& s);
     int ListIndex() const { return listIndex_; }
     void SetListIndex(int i);  // fires Click when different; -1 allowed
     QString Text() const;      // the chosen entry's text
@@ -412,7 +410,6 @@ class Line : public Control {
     int X2() const { return x2_; }
     int Y2() const { return y2_; }
     void SetPoints(int x1, int y1, int x2, int y2);
-    void SetY2(int y2);
 
   private:
     bool tabStop() const override { return false; }

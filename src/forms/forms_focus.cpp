@@ -382,11 +382,12 @@ void Form::focusAfterPress(Control* pressed, const std::vector<const Control*>& 
         WidgetOf(*pressed)->setFocus(Qt::OtherFocusReason);
         return;
     }
-    // The pressed control went with its frame: back to what opened that frame, else into a frame
+    // The step of the work the pressed control leads to, when the window names one that can act.
+    // Else the pressed control went with its frame: back to what opened that frame, else into a frame
     // the press opened. Not the next stop: a second Enter would press whatever comes next, and that
     // may end the program (Quit) or throw work away. The first stop of the pressed control's panel,
     // or else of the window, is a safe place to land.
-    if (focusOpenerOf(pressed))
+    if (focusNextStop(pressed) || focusOpenerOf(pressed))
         return;
     for (const Control* frame : opened)
         if (std::find_if(controls_.begin(), controls_.end(),
@@ -406,6 +407,51 @@ void Form::focusAfterPress(Control* pressed, const std::vector<const Control*>& 
         if (!box)
             return;
     }
+}
+
+void Form::SetNextStops(Control* pressed, std::initializer_list<Control*> next) {
+    if (!pressed)
+        return;
+    // Entries of controls since dropped go with the call (a form's controls are made again at a load).
+    std::erase_if(nextStops_,
+                  [pressed](const NextStops& n) { return !Alive(n.alive) || n.pressed == pressed; });
+    NextStops stops{pressed, pressed->LifeToken(), {}};
+    for (Control* c : next)
+        if (c)
+            stops.next.emplace_back(c, c->LifeToken());
+    nextStops_.push_back(std::move(stops));
+}
+
+bool Form::focusNextStop(const Control* pressed) {
+    const auto it = std::find_if(nextStops_.begin(), nextStops_.end(), [pressed](const NextStops& n) {
+        return n.pressed == pressed && Alive(n.alive);
+    });
+    if (it == nextStops_.end())
+        return false;
+    for (const auto& [c, alive] : it->next)
+        if (Alive(alive) && c->ParentForm() == this && c->isTabStop()) {
+            WidgetOf(*c)->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    return false;
+}
+
+void PressAsKey(Control& c) {
+    if (!c.EffectivelyEnabled() || !c.EffectivelyVisible())
+        return;
+    // The key was typed into the control with the focus: the focus goes on from there (it stays in a
+    // box the press leaves in place, where the user goes on typing).
+    Control* from = &c;
+    if (Form* f = c.ParentForm(); f && WindowOf(*f))
+        if (QWidget* focus = WindowOf(*f)->focusWidget())
+            for (const auto& k : f->Controls())
+                if (WidgetOf(*k) && !k->IsContainer() &&
+                    (WidgetOf(*k) == focus || WidgetOf(*k)->isAncestorOf(focus))) {
+                    from = k.get();
+                    break;
+                }
+    KeyboardPress press(from);
+    c.UserClicks();
 }
 
 void Form::noteOpened(const Control* frame) {

@@ -17,11 +17,9 @@
 #include <vector>
 
 #include "forms/forms.h"
+#include "forms/forms_reach.h"
 
 namespace qv {
-
-using forms_internal::WidgetOf;
-using forms_internal::WindowOf;
 
 class OwnedWidget {
   public:
@@ -84,10 +82,10 @@ class UserPress {
 // A press made from the keyboard or by an assistive tool, held while its handler runs. Handlers
 // move the focus to the window's picture box to keep a focus mark off a clicked button; from the
 // keyboard that would cost the user the place, so the move is not made then, and afterwards the
-// focus is on the pressed control again (when that one no longer acts: on what opened its frame, in
-// a frame the press opened, or else on the first stop of its panel or window: the next stop may be
-// one a second Enter must not press). A handler that puts the focus on another control itself
-// keeps it there.
+// focus is on the pressed control again (when that one no longer acts: on the next step the window
+// names for it, on what opened its frame, in a frame the press opened, or else on the first stop of
+// its panel or window: the next stop may be one a second Enter must not press). A handler that puts
+// the focus on another control itself keeps it there.
 class KeyboardPress {
   public:
     explicit KeyboardPress(Control* pressed);

@@ -68,6 +68,12 @@ void FrmMain::WireHandlers() {
     CommandJob->Click = [this] { CommandJob_Click(); };
     CommandReject->Click = [this] { CommandReject_Click(); };
     CommandUndo->Click = [this] { CommandUndo_Click(); };
+    // A job button that turns itself off hands the focus on along the job road: Preview to the action,
+    // the action to Undo, Undo or Reject to a new Preview; the file list when that step cannot act.
+    SetNextStops(CommandPreview, {CommandJob, File1});
+    SetNextStops(CommandJob, {CommandUndo, File1});
+    SetNextStops(CommandReject, {CommandPreview, File1});
+    SetNextStops(CommandUndo, {CommandPreview, File1});
     WireEasyHandlers();
 }
 

@@ -112,6 +112,10 @@ void FrmMain::WireEasyHandlers() {
     TextSingleProcessExt->KeyPress = [this](int& k) { SingleProcessKeyPress(TextSingleProcessExt, k); };
     CheckSingleSpace->Click = [this] { CheckSingleSpace_Click(); };
     CommandSingleProcess->Click = [this] { CommandSingleProcess_Click(); };
+    // Once the file is done, the next one is picked in the list.
+    for (Control* done :
+         std::initializer_list<Control*>{CommandSingleProcess, TextSingleProcessName, TextSingleProcessExt})
+        SetNextStops(done, {File2});
 
     CommandRun->Click = [this] { CommandRun_Click(); };
     CommandRunOK->Click = [this] {
@@ -317,6 +321,11 @@ void FrmMain::SingleProcessReadiness() {
 }
 
 void FrmMain::SingleProcessKeyPress(TextBox* box, int& k) {
+    if (k == 27) {
+        k = 0;
+        PressAsKey(*CommandSingleCancel);
+        return;
+    }
     if (File2->ListIndex() == -1) {
         k = 0;
         return;
@@ -326,7 +335,7 @@ void FrmMain::SingleProcessKeyPress(TextBox* box, int& k) {
         // Enter is the Process button, and only when that button could be pressed.
         if (!TextSingleProcessName->Text().isEmpty() && !TextSingleProcessExt->Text().isEmpty() &&
             CommandSingleProcess->Enabled())
-            CommandSingleProcess_Click();
+            PressAsKey(*CommandSingleProcess);
         return;
     }
     if (k == 8)
@@ -372,6 +381,9 @@ void FrmMain::CommandSingleProcess_Click() {
         singleExtTyped_.clear();
         SingleProcessBoxesOff();
         Refresh(SetButId::setButGlobal);
+    } else if (TextSingleProcessName->EffectivelyVisible() && TextSingleProcessName->EffectivelyEnabled()) {
+        // Refused: the user mends the name where it was typed.
+        TextSingleProcessName->SetFocus();
     }
 }
 

@@ -141,7 +141,18 @@ const QString& SkipDigitRule() {
 }  // namespace
 
 void FrmMain::WirePanelHandlers() {
-    // File Selection.
+    WireSelectionChoiceHandlers();
+    WireSelectionBoxHandlers();
+    WireActionHandlers();
+    WireOptionsMarkHandlers();
+    WireOptionsCheckHandlers();
+    WireOptionsCommitHandlers();
+    WirePriorityHandlers();
+    WireResetRowHandlers();
+}
+
+// File Selection: the panel's button, its kinds and its switches.
+void FrmMain::WireSelectionChoiceHandlers() {
     CommandSelection->Click = [this] { CommandSelection_Click(); };
     for (OptionButton* o : OptionSelection.items()) {
         const int i = o->Index();
@@ -168,6 +179,10 @@ void FrmMain::WirePanelHandlers() {
         else
             CommandSelectionOK->SetEnabled(false);
     };
+}
+
+// File Selection: its boxes, and the OK and Cancel they lead to.
+void FrmMain::WireSelectionBoxHandlers() {
     TextSelectionMaxFile->Change = [this] { TextSelectionMaxFile_Change(); };
     TextSelectionMaxFile->KeyPress = [this](int& k) { TextSelectionMaxFile_KeyPress(k); };
     TextSelectionNumFile->Change = [this] { TextSelectionNumFile_Change(); };
@@ -179,11 +194,16 @@ void FrmMain::WirePanelHandlers() {
     TextSelectionNumSkip->KeyPress = [this](int& k) { TextSelectionNumSkip_KeyPress(k); };
     TextSelectionString->Change = [this] { TextSelectionString_Change(); };
     TextSelectionString->KeyPress = [this](int& k) {
+        if (k == 27) {
+            k = 0;
+            PressAsKey(*CommandSelectionCancel);
+            return;
+        }
         if (k != 13)
             return;
         k = 0;
         if (!TextSelectionString->Text().isEmpty() && CommandSelectionOK->Enabled())
-            CommandSelectionOK_Click();
+            PressAsKey(*CommandSelectionOK);
     };
     TextSelectionString->LostFocus = [this] {
         if (S.EditSelKind == 2)
@@ -196,8 +216,9 @@ void FrmMain::WirePanelHandlers() {
         PictureMain->SetFocus();
         panels::SetValueCancel();
     };
+}
 
-    // Action.
+void FrmMain::WireActionHandlers() {
     CommandAction->Click = [this] { CommandAction_Click(); };
     for (OptionButton* o : OptionAction.items()) {
         const int i = o->Index();
@@ -237,8 +258,10 @@ void FrmMain::WirePanelHandlers() {
             return;
         panels::SetValueCancel();
     };
+}
 
-    // Options.
+// Options: the panel's button and its weighted marks.
+void FrmMain::WireOptionsMarkHandlers() {
     CommandRigidity->Click = [this] {
         PictureMain->SetFocus();
         if (S.PanelKey == PanelId::Options) {
@@ -265,6 +288,10 @@ void FrmMain::WirePanelHandlers() {
         }
         weight *= 2;
     }
+}
+
+// Options: its switches.
+void FrmMain::WireOptionsCheckHandlers() {
     CheckHelpRigid->Click = [this] {
         const bool on = CheckHelpRigid->Value() == 1;
         S.WeightHelpRigid = on ? 32 : 0;
@@ -285,6 +312,10 @@ void FrmMain::WirePanelHandlers() {
         S.SkipUndoWarningPending = on;
         OptionsChanged();
     };
+}
+
+// Options: OK, Cancel and the defaults.
+void FrmMain::WireOptionsCommitHandlers() {
     CommandRigidityOK->Click = [this] {
         PictureMain->SetFocus();
         SetValueByKey();
@@ -297,8 +328,9 @@ void FrmMain::WirePanelHandlers() {
         PictureMain->SetFocus();
         Apply(PanelId::RigidityDefault);
     };
+}
 
-    // Priority.
+void FrmMain::WirePriorityHandlers() {
     for (ComboBox* c : {ComboPriority1st, ComboPriority2nd, ComboPriority3rd}) {
         // Chosen with the mouse only: typed characters do not pick an entry.
         IgnoreTypedCharacters(*c);
@@ -324,8 +356,10 @@ void FrmMain::WirePanelHandlers() {
         S.FrameKey.clear();
         Refresh(SetButId::setButFrame);
     };
+}
 
-    // The reset row and the criteria dialog.
+// The reset row and the criteria dialog.
+void FrmMain::WireResetRowHandlers() {
     CommandResetAll->Click = [this] {
         PictureMain->SetFocus();
         if (!S.ViewLocked)
@@ -424,13 +458,15 @@ void FrmMain::OptionsChanged() {
     Refresh(SetButId::setButOnlyRigidity);
 }
 
-// The Selection panel's number boxes: Enter presses an enabled OK, Backspace passes, any other
-// key that is not a digit is refused with the box's rule. True for a digit still to be judged.
+// The Selection panel's number boxes: Enter presses an enabled OK, Escape Cancel, Backspace passes,
+// any other key that is not a digit is refused with the box's rule. True for a digit still to be
+// judged.
 bool FrmMain::SelectionDigitKey(int& keyAscii, const QString& rule) {
-    if (keyAscii == 13) {
+    if (keyAscii == 13 || keyAscii == 27) {
+        CommandButton* button = keyAscii == 13 ? CommandSelectionOK : CommandSelectionCancel;
         keyAscii = 0;
-        if (CommandSelectionOK->Enabled())
-            CommandSelectionOK_Click();
+        if (button->Enabled())
+            PressAsKey(*button);
         return false;
     }
     if (keyAscii == 8)

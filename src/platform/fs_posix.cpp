@@ -374,16 +374,90 @@ void PosixFileSystem::copyData(int in, int out, const QString& from) {
     fail(what, error);
 }
 
-int PosixFileSystem::copyToTemporary(const QString& from, const QString& to, QByteArray& temporary) {
+namespace {
+
+// The number of the next temporary copy this process names (see TemporaryKind).
+quint64 nextCopyNumber() {
+    static quint64 counter = 0;
+    return ++counter;
+}
+
+// Whether a file is not as it was: written to, truncated, or another file put under its name.
+bool changedSince(const struct stat& before, const struct stat& now) {
+    return now.st_dev != before.st_dev || now.st_ino != before.st_ino || now.st_size != before.st_size ||
+           now.st_mtim.tv_sec != before.st_mtim.tv_sec || now.st_mtim.tv_nsec != before.st_mtim.tv_nsec ||
+           now.st_ctim.tv_sec != before.st_ctim.tv_sec || now.st_ctim.tv_nsec != before.st_ctim.tv_nsec;
+}
+
+[[noreturn]] void failTaken(const QString& what) {
+    throw PlatformError(what + QStringLiteral(": the target already exists"), EEXIST);
+}
+
+}  // namespace
+
+[[noreturn]] void PosixFileSystem::failChanged(const CopyJob& job) {
+    if (job.moving)
+        throw PlatformError(QStringLiteral("Cannot move %1 to %2: the file changed while it was being moved "
+                                           "and was left where it was")
+                                .arg(job.from, job.to),
+                            kFileChanged);
+    throw PlatformError(QStringLiteral("Cannot copy %1 to %2: the file changed while it was being copied")
+                            .arg(job.from, job.to),
+                        kFileChanged);
+}
+
+PosixFileSystem::CopyJob::~CopyJob() {
+    if (source >= 0)
+        ::close(source);
+}
+
+void PosixFileSystem::writeCopy(CopyJob& job, int outFd) {
+    Fd out(outFd);
+    const QString& from = job.from;
+    const int in = job.source;
+    if (::lseek(in, 0, SEEK_SET) != 0)
+        fail(QStringLiteral("Cannot read %1").arg(from), errno);
+    copyData(in, out.get(), from);
+    // A file another program writes meanwhile is not copied half old, half new.
+    struct stat now {};
+    if (::fstat(in, &now) != 0)
+        fail(QStringLiteral("Cannot read %1").arg(from), errno);
+    if (changedSince(job.began, now))
+        failChanged(job);
+    if (::fstat(out.get(), &job.written) != 0)
+        fail(QStringLiteral("Cannot read the copy of %1").arg(from), errno);
+    if (job.written.st_size != job.began.st_size)
+        throw PlatformError(QStringLiteral("The copy of %1 is incomplete").arg(from), EIO);
+    // A file system that keeps no permission bits (FAT through FUSE) still takes the copy, as
+    // the desktop copy tools do; the bits are copied wherever they can be held.
+    const int modeError = changeMode(out.get(), job.began.st_mode & 07777);
+    if (modeError != 0 && modeError != ENOSYS && modeError != ENOTSUP && modeError != EOPNOTSUPP &&
+        modeError != EPERM)
+        fail(QStringLiteral("Cannot set the permissions of the copy of %1").arg(from), modeError);
+    char bits[32];
+    const ssize_t n = ::fgetxattr(in, kAttributeXattr, bits, sizeof bits);
+    if (n >= 0)
+        ::fsetxattr(out.get(), kAttributeXattr, bits, static_cast<size_t>(n), 0);
+    const struct timespec times[2] = {job.began.st_atim, job.began.st_mtim};
+    if (::futimens(out.get(), times) != 0)
+        fail(QStringLiteral("Cannot set the time of the copy of %1").arg(from), errno);
+    if (::fsync(out.get()) != 0)
+        fail(QStringLiteral("Cannot write the copy of %1").arg(from), errno);
+    if (::close(out.release()) != 0)
+        fail(QStringLiteral("Cannot write the copy of %1").arg(from), errno);
+}
+
+int PosixFileSystem::copyToTemporary(CopyJob& job, QByteArray& temporary) {
+    const QString& from = job.from;
+    const QString& to = job.to;
     const QByteArray source = encoded(from);
     const QByteArray target = encoded(to);
-    Fd in(::open(source.constData(), O_RDONLY | O_CLOEXEC));
-    if (in.get() < 0)
+    job.source = ::open(source.constData(), O_RDONLY | O_CLOEXEC);
+    if (job.source < 0)
         fail(QStringLiteral("Cannot open %1").arg(from), errno);
-    struct stat st {};
-    if (::fstat(in.get(), &st) != 0)
+    if (::fstat(job.source, &job.began) != 0)
         fail(QStringLiteral("Cannot read %1").arg(from), errno);
-    if (!S_ISREG(st.st_mode))
+    if (!S_ISREG(job.began.st_mode))
         throw PlatformError(QStringLiteral("%1 is not a file").arg(from), kSystemRefused);
 
     // The copy is made and, should it fail, removed through its folder's descriptor: the folder may
@@ -393,44 +467,81 @@ int PosixFileSystem::copyToTemporary(const QString& from, const QString& to, QBy
         failAtTarget(QStringLiteral("Cannot create a file in the folder of %1").arg(to), to, errno);
 
     // Named for this process, so that what a killed copy leaves can be told from a copy under way.
-    static quint64 counter = 0;
     int made = -1;
     while (made < 0) {
-        temporary = QFile::encodeName(MakeTemporaryName(TemporaryKind::PartialCopy, ++counter));
+        temporary = QFile::encodeName(MakeTemporaryName(TemporaryKind::PartialCopy, nextCopyNumber()));
         made = ::openat(folder.get(), temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (made < 0 && errno != EEXIST)
             failAtTarget(QStringLiteral("Cannot create a file in the folder of %1").arg(to), to, errno);
     }
-    Fd out(made);
     try {
-        copyData(in.get(), out.get(), from);
-        struct stat written {};
-        if (::fstat(out.get(), &written) != 0)
-            fail(QStringLiteral("Cannot read the copy of %1").arg(from), errno);
-        if (written.st_size != st.st_size)
-            throw PlatformError(QStringLiteral("The copy of %1 is incomplete").arg(from), EIO);
-        // A file system that keeps no permission bits (FAT through FUSE) still takes the copy, as
-        // the desktop copy tools do; the bits are copied wherever they can be held.
-        const int modeError = changeMode(out.get(), st.st_mode & 07777);
-        if (modeError != 0 && modeError != ENOSYS && modeError != ENOTSUP && modeError != EOPNOTSUPP &&
-            modeError != EPERM)
-            fail(QStringLiteral("Cannot set the permissions of the copy of %1").arg(from), modeError);
-        char bits[32];
-        const ssize_t n = ::fgetxattr(in.get(), kAttributeXattr, bits, sizeof bits);
-        if (n >= 0)
-            ::fsetxattr(out.get(), kAttributeXattr, bits, static_cast<size_t>(n), 0);
-        const struct timespec times[2] = {st.st_atim, st.st_mtim};
-        if (::futimens(out.get(), times) != 0)
-            fail(QStringLiteral("Cannot set the time of the copy of %1").arg(from), errno);
-        if (::fsync(out.get()) != 0)
-            fail(QStringLiteral("Cannot write the copy of %1").arg(from), errno);
-        if (::close(out.release()) != 0)
-            fail(QStringLiteral("Cannot write the copy of %1").arg(from), errno);
+        writeCopy(job, made);
     } catch (...) {
         ::unlinkat(folder.get(), temporary.constData(), 0);
         throw;
     }
     return folder.release();
+}
+
+int PosixFileSystem::renameIntoPlace(int folder, const QByteArray& temporary, const QByteArray& to) {
+    return ::syscall(SYS_renameat2, folder, temporary.constData(), AT_FDCWD, to.constData(),
+                     RENAME_NOREPLACE) == 0
+               ? 0
+               : errno;
+}
+
+int PosixFileSystem::linkIntoPlace(int folder, const QByteArray& temporary, const QByteArray& to) {
+    return ::linkat(folder, temporary.constData(), AT_FDCWD, to.constData(), 0) == 0 ? 0 : errno;
+}
+
+void PosixFileSystem::putInPlace(CopyJob& job, int folder, const QByteArray& temporary) {
+    // By the target's path, so that a folder moved meanwhile does not take the copy along.
+    const QByteArray target = encoded(job.to);
+    const QString what = QStringLiteral("Cannot %1 %2 to %3")
+                             .arg(QLatin1String(job.moving ? "move" : "copy"), job.from, job.to);
+    int error = renameIntoPlace(folder, temporary, target);
+    if (error == EINVAL || error == ENOSYS || error == ENOTSUP) {
+        error = linkIntoPlace(folder, temporary, target);
+        if (error == 0) {
+            ::unlinkat(folder, temporary.constData(), 0);
+            return;
+        }
+        if (error == EPERM || error == ENOTSUP || error == EOPNOTSUPP || error == EMLINK) {
+            // Neither on this file system (FAT through FUSE): the name is taken by creating the file
+            // there exclusively, and the copy written into it. The temporary goes first, so that
+            // the drive needs room for one copy only.
+            struct stat now {};
+            const bool same = ::fstat(job.source, &now) == 0 && !changedSince(job.began, now);
+            ::unlinkat(folder, temporary.constData(), 0);
+            if (!same)
+                failChanged(job);
+            const int out = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (out < 0) {
+                if (errno == EEXIST)
+                    failTaken(what);
+                failAtTarget(what, job.to, errno);
+            }
+            struct stat made {};
+            ::fstat(out, &made);
+            try {
+                writeCopy(job, out);
+            } catch (...) {
+                // Only the file made here goes: the name may hold another program's file by now.
+                struct stat there {};
+                if (::lstat(target.constData(), &there) == 0 && there.st_dev == made.st_dev &&
+                    there.st_ino == made.st_ino)
+                    ::unlink(target.constData());
+                throw;
+            }
+            return;
+        }
+    }
+    if (error != 0) {
+        ::unlinkat(folder, temporary.constData(), 0);
+        if (error == EEXIST)
+            failTaken(what);
+        failAtTarget(what, job.to, error);
+    }
 }
 
 void PosixFileSystem::CopyFile(const QString& from, const QString& to) {
@@ -452,14 +563,25 @@ void PosixFileSystem::CopyFile(const QString& from, const QString& to) {
         if (!(dst.st_mode & S_IWUSR))
             throw PlatformError(QStringLiteral("Cannot overwrite %1: the file is read-only").arg(to), EACCES);
     }
+    CopyJob job{from, to};
     QByteArray temporary;
-    const Fd folder(copyToTemporary(from, to, temporary));
+    const Fd folder(copyToTemporary(job, temporary));
     // Into place by the target's path, so that a folder moved meanwhile does not take the copy along.
     if (::renameat(folder.get(), temporary.constData(), AT_FDCWD, target.constData()) != 0) {
         const int error = errno;
         ::unlinkat(folder.get(), temporary.constData(), 0);
         failAtTarget(QStringLiteral("Cannot copy %1 to %2").arg(from, to), to, error);
     }
+}
+
+void PosixFileSystem::CopyFileNoReplace(const QString& from, const QString& to) {
+    // A name taken already costs no copy; one taken while the copy is made is found as it goes in.
+    if (lexists(encoded(to)))
+        failTaken(QStringLiteral("Cannot copy %1 to %2").arg(from, to));
+    CopyJob job{from, to};
+    QByteArray temporary;
+    const Fd folder(copyToTemporary(job, temporary));
+    putInPlace(job, folder.get(), temporary);
 }
 
 void PosixFileSystem::DeleteFile(const QString& path, bool force) {
@@ -557,39 +679,38 @@ void PosixFileSystem::moveAcrossFileSystems(const QString& from, const QString& 
     const QByteArray target = encoded(to);
     const QString what = QStringLiteral("Cannot move %1 to %2").arg(from, to);
     if (lexists(target))
-        throw PlatformError(what + QStringLiteral(": the target already exists"), EEXIST);
+        failTaken(what);
+    CopyJob job{from, to, true};
     QByteArray temporary;
-    const Fd folder(copyToTemporary(from, to, temporary));
+    const Fd folder(copyToTemporary(job, temporary));
+    putInPlace(job, folder.get(), temporary);
 
-    // Into place without replacing anything that appeared meanwhile, by the target's path (see
-    // CopyFile).
-    int error = ::syscall(SYS_renameat2, folder.get(), temporary.constData(), AT_FDCWD, target.constData(),
-                          RENAME_NOREPLACE) == 0
-                    ? 0
-                    : errno;
-    if (error == EINVAL || error == ENOSYS || error == ENOTSUP) {
-        error =
-            ::linkat(folder.get(), temporary.constData(), AT_FDCWD, target.constData(), 0) == 0 ? 0 : errno;
-        if (error == 0) {
-            ::unlinkat(folder.get(), temporary.constData(), 0);
-        } else if (error == EPERM || error == ENOTSUP || error == EOPNOTSUPP || error == EMLINK) {
-            // No hard links either (FAT): check, then rename, as for a rename on such a file system.
-            error = lexists(target) ? EEXIST
-                    : ::renameat(folder.get(), temporary.constData(), AT_FDCWD, target.constData()) == 0
-                        ? 0
-                        : errno;
-        }
+    // Only the copy made here is taken back: the name may hold another program's file by now.
+    const auto removeCopy = [&] {
+        struct stat there {};
+        if (::lstat(target.constData(), &there) == 0 && there.st_dev == job.written.st_dev &&
+            there.st_ino == job.written.st_ino)
+            ::unlink(target.constData());
+    };
+    // The source is looked at once more just before it goes: a write that landed after the copy was
+    // made would go with it.
+    // One that another program removed meanwhile lives on in the copy.
+    struct stat now {};
+    if (::stat(source.constData(), &now) != 0) {
+        if (errno == ENOENT)
+            return;
+        const int error = errno;
+        removeCopy();
+        fail(what, error);
     }
-    if (error != 0) {
-        ::unlinkat(folder.get(), temporary.constData(), 0);
-        if (error == EEXIST)
-            throw PlatformError(what + QStringLiteral(": the target already exists"), EEXIST);
-        failAtTarget(what, to, error);
+    if (changedSince(job.began, now)) {
+        removeCopy();
+        failChanged(job);
     }
     // The source must go too, or the move did not happen: take the copy back.
     if (::unlink(source.constData()) != 0) {
-        error = errno;
-        ::unlink(target.constData());
+        const int error = errno;
+        removeCopy();
         fail(what, error);
     }
 }
@@ -739,6 +860,32 @@ QStringList PosixFileSystem::EntryNames(const QString& folder) {
         fail(QStringLiteral("Cannot read the folder %1").arg(folder), error);
     noteTemporaries(folder, std::move(temporaries));
     return names;
+}
+
+bool PosixFileSystem::FolderIgnoresCase(const QString& folder) {
+    // A file rather than a folder: one a killed run leaves is a partial copy, and goes as one.
+    const Fd dir(::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0)
+        return false;
+    struct stat st {};
+    for (int tries = 0; tries < 8; ++tries) {
+        const QString name = MakeTemporaryName(TemporaryKind::PartialCopy, nextCopyNumber());
+        const QByteArray mine = QFile::encodeName(name);
+        const QByteArray other = QFile::encodeName(name.toUpper());
+        if (::fstatat(dir.get(), other.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+            continue;
+        const int made = ::openat(dir.get(), mine.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (made < 0) {
+            if (errno == EEXIST)
+                continue;
+            return false;
+        }
+        ::close(made);
+        const bool blind = ::fstatat(dir.get(), other.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+        ::unlinkat(dir.get(), mine.constData(), 0);
+        return blind;
+    }
+    return false;
 }
 
 int PosixFileSystem::NameMax(const QString& folder) {

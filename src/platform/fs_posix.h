@@ -2,6 +2,7 @@
 #pragma once
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <QByteArray>
 #include <QHash>
@@ -42,6 +43,7 @@ class PosixFileSystem : public FileSystem {
     int GetAttributes(const QString& path) override;
     void SetAttributes(const QString& path, int attributes) override;
     void CopyFile(const QString& from, const QString& to) override;
+    void CopyFileNoReplace(const QString& from, const QString& to) override;
     void DeleteFile(const QString& path, bool force) override;
     void Rename(const QString& from, const QString& to) override;
     void MoveFile(const QString& from, const QString& to) override;
@@ -53,6 +55,7 @@ class PosixFileSystem : public FileSystem {
     QStringList EntryNames(const QString& folder) override;
     bool TemporariesSeen(const QString& folder, QStringList& names) override;
     void ShareLastRead(bool on) override;
+    bool FolderIgnoresCase(const QString& folder) override;
     int NameMax(const QString& folder) override;
     RenameResult RenameNoReplace(const QString& from, const QString& to) override;
 
@@ -74,6 +77,11 @@ class PosixFileSystem : public FileSystem {
     virtual int changeMode(int fd, unsigned mode);
     // Copies all bytes from `in` to `out`; throws PlatformError on failure.
     virtual void copyData(int in, int out, const QString& from);
+    // Puts the finished copy `temporary` (in the open folder) at `to` with a rename that fails with
+    // EEXIST rather than replace a target. Returns 0 or an errno value.
+    virtual int renameIntoPlace(int folder, const QByteArray& temporary, const QByteArray& to);
+    // The same with a hard link, which fails on a taken name too. Returns 0 or an errno value.
+    virtual int linkIntoPlace(int folder, const QByteArray& temporary, const QByteArray& to);
 
   private:
     // The mount table's mounts; none when it cannot be read.
@@ -82,9 +90,32 @@ class PosixFileSystem : public FileSystem {
     // False only for a file that must go to another file system (FilesOnly).
     bool renameWithoutReplacing(const QString& from, const QString& to, Kind kind, const char* verb);
     void moveAcrossFileSystems(const QString& from, const QString& to);
-    // Copies `from` into a new temporary file in the folder of `to`; gives its name and returns an
-    // open descriptor of that folder, for the caller to close.
-    int copyToTemporary(const QString& from, const QString& to, QByteArray& temporary);
+    // What a copy or a move is about, for the words of its failures.
+    struct CopyJob {
+        QString from;
+        QString to;
+        bool moving = false;
+        // The source, open from the start of the copy to the end of the job: the file looked at
+        // last is the one copied (FUSE numbers a file anew once nothing holds it).
+        int source = -1;
+        struct stat began {};    // the source as the copy began
+        struct stat written {};  // the copy as it was finished
+        CopyJob(const QString& f, const QString& t, bool m = false) : from(f), to(t), moving(m) {}
+        ~CopyJob();
+        CopyJob(const CopyJob&) = delete;
+        CopyJob& operator=(const CopyJob&) = delete;
+    };
+    // Copies the source into a new temporary file in the folder of the target; gives its name and
+    // returns an open descriptor of that folder, for the caller to close.
+    int copyToTemporary(CopyJob& job, QByteArray& temporary);
+    // Writes the open source into the open copy whole, from its start, with the source's
+    // permissions, attributes and times, and closes the copy; throws PlatformError, for a source
+    // that changed meanwhile too.
+    void writeCopy(CopyJob& job, int out);
+    // Puts the finished temporary copy at the target without replacing anything there; removes it
+    // and throws PlatformError when it cannot.
+    void putInPlace(CopyJob& job, int folder, const QByteArray& temporary);
+    [[noreturn]] void failChanged(const CopyJob& job);
     // Throws for a failure at `to`, naming its folder when that is what has gone.
     [[noreturn]] void failAtTarget(const QString& what, const QString& to, int error);
     QStringList folderEntries(const QString& folder, bool folders);

@@ -111,6 +111,30 @@ bool OwnerRuns(const TemporaryOwner& owner) {
     return owner.started == 0 || facts.started == owner.started;
 }
 
+bool FileSystem::FolderIgnoresCase(const QString& folder) {
+    static quint64 counter = 0;
+    const QString base = WithTrailingSlash(folder);
+    for (int tries = 0; tries < 8; ++tries) {
+        const QString name = MakeTemporaryName(TemporaryKind::PartialCopy, ++counter);
+        const QString other = name.toUpper();
+        if (Stat(base + name).exists() || Stat(base + other).exists())
+            continue;
+        try {
+            MakeFolder(base + name);
+        } catch (const PlatformError&) {
+            return false;
+        }
+        const bool blind = Stat(base + other).exists();
+        try {
+            RemoveFolder(base + name);
+        } catch (const PlatformError&) {
+            // Empty, hidden, and named as the program's own.
+        }
+        return blind;
+    }
+    return false;
+}
+
 Services& services() {
     static Services instance;
     return instance;

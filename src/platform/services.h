@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cerrno>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -14,6 +15,10 @@ namespace qv {
 // A failure caused by the state of the user's files, folders or drives (a full disk, a read-only
 // file, a folder that cannot be read) when the system gives no error number for it.
 inline constexpr int kSystemRefused = -1;
+
+// The error number of a file that another program changed while it was copied or moved: the copy
+// is not kept, and the file is as that program left it.
+inline constexpr int kFileChanged = EAGAIN;
 
 // A trapped run-time error: the operation did not happen (or left nothing behind). `systemError` is
 // the system's error number (or kSystemRefused) when the user's files or drives stopped it, 0 when
@@ -90,6 +95,15 @@ class FileSystem {
     virtual void SetAttributes(const QString& path, int attributes) = 0;  // replaces the whole set
     // Copy overwrites an existing target; the target is whole or untouched.
     virtual void CopyFile(const QString& from, const QString& to) = 0;
+    // A copy that never replaces anything: it is put in place only if the name is still free at that
+    // moment, else PlatformError (EEXIST, "...: the target already exists"). The default, for
+    // stand-ins, checks first.
+    virtual void CopyFileNoReplace(const QString& from, const QString& to) {
+        if (Stat(to).exists())
+            throw PlatformError(
+                QStringLiteral("Cannot copy %1 to %2: the target already exists").arg(from, to), EEXIST);
+        CopyFile(from, to);
+    }
     // force: read-only files too.
     virtual void DeleteFile(const QString& path, bool force) = 0;
     // Rename a file or folder; never replaces an existing target.
@@ -130,6 +144,9 @@ class FileSystem {
     // Lists of one folder filled in one step share the step's read of it: while on, a read of the
     // folder the last read was of gives what that read found (a change the program makes ends it).
     virtual void ShareLastRead(bool /*on*/) {}
+    // Whether the folder finds a name in any case (FAT, a case-folding folder), asked of the folder
+    // itself with a hidden name the program makes there for the moment; false when none can be made.
+    virtual bool FolderIgnoresCase(const QString& folder);
     // The longest name the folder's file system takes, in encoded bytes.
     virtual int NameMax(const QString& /*folder*/) { return 255; }
     // A rename inside one file system that never replaces a target. A missing source or a taken
@@ -164,6 +181,9 @@ class System {
     // Starts a program file with no arguments, detached, in its own folder. False on failure.
     virtual bool StartProgram(const QString& path) = 0;
     virtual bool OpenWebPage(const QString& url) = 0;
+    // The user's own folder for what the program must find again after a run that was killed (with a
+    // trailing "/"); "" keeps nothing there.
+    virtual QString UserStateFolder() { return {}; }
     // Ends the program at once: no window's unload handler runs.
     [[noreturn]] virtual void EndProgram(int code) = 0;
 };

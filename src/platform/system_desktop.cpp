@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -36,6 +37,16 @@ class DesktopSystem : public System {
     int DayOfMonth() override { return QDate::currentDate().day(); }
 
     QString ProgramFolder() override { return WithTrailingSlash(QCoreApplication::applicationDirPath()); }
+
+    // $XDG_STATE_HOME, or else the settings folder; the XDG rules ignore a relative value.
+    QString UserStateFolder() override {
+        QString base = qEnvironmentVariable("XDG_STATE_HOME");
+        if (base.isEmpty() || !QDir::isAbsolutePath(base))
+            base = qEnvironmentVariable("XDG_CONFIG_HOME");
+        if (base.isEmpty() || !QDir::isAbsolutePath(base))
+            base = QDir::homePath() + QStringLiteral("/.config");
+        return WithTrailingSlash(base) + QStringLiteral("quorvan/");
+    }
 
     bool StartProgram(const QString& path) override {
         const QFileInfo info(path);

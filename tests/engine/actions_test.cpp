@@ -20,6 +20,7 @@
 #include "engine/actions.h"
 #include "engine/conflicts.h"
 #include "engine/leftovers.h"
+#include "engine/rename_plan.h"
 #include "engine_fixture.h"
 #include "forwarding_files.h"
 #include "platform/fs_posix.h"
@@ -422,6 +423,19 @@ class ReadOnlyFolderFiles : public ForwardingFiles {
     QString folder_;
 };
 
+// Another program writes to every file while it is moved to another drive.
+class ChangingFiles : public ForwardingFiles {
+  public:
+    using ForwardingFiles::ForwardingFiles;
+    void MoveFile(const QString& f, const QString& t) override {
+        throw PlatformError(
+            QStringLiteral("Cannot move %1 to %2: the file changed while it was being moved and "
+                           "was left where it was")
+                .arg(f, t),
+            kFileChanged);
+    }
+};
+
 // A failed action says, under its error tag, which file failed, where it was to go and why; with
 // nothing done, no undo is offered.
 TEST_F(ActionsTest, AFailedActionNamesTheFileItsTargetAndTheReason) {
@@ -429,31 +443,36 @@ TEST_F(ActionsTest, AFailedActionNamesTheFileItsTargetAndTheReason) {
         const char* what;
         int action;
         std::function<void()> meddle;  // after Preview
-        bool readOnlyFolder;
+        int files;                     // 0 the real ones, 1 a read-only work folder, 2 changing files
         QString tag, file, target, reason, advice;
     };
     const QString taken = "Something of that name is already there";
     const QString denied = "You are not allowed to change this file or its Folder";
     const Case cases[] = {
-        {"target made by another program", 0, [this] { Write(W("c.t"), "theirs"); }, false,
+        {"target made by another program", 0, [this] { Write(W("c.t"), "theirs"); }, 0,
          "Bug-Quorvan-ActionDoRename", "a.t", "c.t", "the target already exists", taken},
-        {"read-only folder", 0, [] {}, true, "Bug-Quorvan-ActionDoRename", "a.t", "c.t", "Permission denied",
+        {"read-only folder", 0, [] {}, 1, "Bug-Quorvan-ActionDoRename", "a.t", "c.t", "Permission denied",
          denied},
         {"read-only target", 4,
          [this] {
              Write(D("a.t"), "locked");
              QFile::setPermissions(D("a.t"), QFile::ReadOwner);
          },
-         false, "Bug-Quorvan-ActionDoCopy", "a.t", "a.t", "the file is read-only", denied},
+         0, "Bug-Quorvan-ActionDoCopy", "a.t", "a.t", "the file is read-only", denied},
         {"a link where the copy would overwrite", 4, [this] { ASSERT_TRUE(QFile::link(W("a.t"), D("a.t"))); },
-         false, "Bug-Quorvan-ActionDoCopy", "a.t", "a.t", "it is not a file", taken},
+         0, "Bug-Quorvan-ActionDoCopy", "a.t", "a.t", "it is not a file", taken},
+        {"a file written to while it is moved", 5, [] {}, 2, "Bug-Quorvan-ActionDoMove", "a.t", "a.t",
+         "the file changed while it was being moved and was left where it was",
+         "Another program was writing to the file, so no copy of it was kept"},
     };
     std::unique_ptr<FileSystem> real = makePosixFileSystem();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ScopedServices scope;
-        if (c.readOnlyFolder)
+        if (c.files == 1)
             scope.useFiles<ReadOnlyFolderFiles>(*real, S.WorkPath);
+        else if (c.files == 2)
+            scope.useFiles<ChangingFiles>(*real);
         else
             scope.useRealFiles();
         QFile::setPermissions(D("a.t"), QFile::ReadOwner | QFile::WriteOwner);
@@ -610,6 +629,85 @@ TEST_F(ActionsTest, FilesThatCopiesReplacedComeBackWhenTheCopiesAreTakenBackOrUn
     EXPECT_EQ(Read(D("x.t")), "x.t");
 }
 
+// A replaced file comes back when the journal ends, if the copy that replaced it has gone and its
+// name is free.
+TEST_F(ActionsTest, AReplacedFileComesBackAtTheJournalsEndWhenItsCopyHasGone) {
+    MakeWorkFiles({"x.t", "y.t"});
+    Write(D("x.t"), "mine");
+    S.DestFreeKB = 1000000;
+    S.OverwriteConfirmed = true;
+    SetAction(4);
+    Select({"x.t"});
+    PreviewAndFinalize();
+    EXPECT_EQ(Read(D("x.t")), "x.t");
+    ASSERT_TRUE(QFile::remove(D("x.t")));  // the copy deleted by hand
+    SetAction(0);
+    Select({"y.t"}, {"z.t"});
+    PreviewAndFinalize();
+    EXPECT_EQ(Files(dest_.path()), QStringList({"x.t"}));
+    EXPECT_EQ(Read(D("x.t")), "mine");
+}
+
+// Without the overwrite option, a file that another program puts in the destination after Preview
+// is never replaced: the row that meets it stops the action with the plain report, the rows before
+// it stand and are undone, and nothing is held aside.
+TEST_F(ActionsTest, AFileThatAppearsInTheDestinationAfterPreviewIsNotReplaced) {
+    struct Case {
+        const char* what;
+        int action;
+        QString tag;
+        QStringList news;  // the names in the destination
+        QStringList workAfter;
+    };
+    const Case cases[] = {
+        {"copy", 4, "Bug-Quorvan-ActionDoCopy", {"f1.t", "f2.t", "f3.t"}, {"f1.t", "f2.t", "f3.t"}},
+        {"copy and rename",
+         2,
+         "Bug-Quorvan-ActionDoCpyRename",
+         {"g1.t", "g2.t", "g3.t"},
+         {"f1.t", "f2.t", "f3.t"}},
+        {"rename and copy",
+         1,
+         "Bug-Quorvan-ActionDoRenCopy",
+         {"g1.t", "g2.t", "g3.t"},
+         {"f2.t", "f3.t", "g1.t"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& f : Files(work_.path())) QFile::remove(W(f));
+        for (const QString& f : Files(dest_.path())) QFile::remove(D(f));
+        windows.boxes.clear();
+        shown.clear();
+        MakeWorkFiles({"f1.t", "f2.t", "f3.t"});
+        S.DestFreeKB = 1000000;
+        S.OverwriteConfirmed = false;
+        SetAction(c.action);
+        Select({"f1.t", "f2.t", "f3.t"}, {"g1.t", "g2.t", "g3.t"});
+        ListWorkFolder();
+        FindConflictStart();
+        ASSERT_TRUE(S.ReadyToFinalize) << shown.join(',').toStdString();
+        Write(D(c.news.at(1)), "theirs");
+        S.JobBusy = true;
+        ActionAStartDo();
+        EXPECT_EQ(shown, QStringList({c.tag}));
+        ASSERT_EQ(windows.boxes.size(), 1);
+        EXPECT_TRUE(windows.boxes.last().text.contains(
+            "\r\n\r\nFile : " + W("f2.t") + "\r\nTarget : " + D(c.news.at(1)) +
+            "\r\nReason : the target already exists\r\n\r\nSomething of that name is already there"))
+            << windows.boxes.last().text.toStdString();
+        EXPECT_FALSE(windows.boxes.last().text.contains("report it to"));
+        EXPECT_EQ(Read(D(c.news.at(1))), "theirs");
+        EXPECT_EQ(Files(dest_.path()), c.news.mid(0, 2));
+        EXPECT_EQ(Read(D(c.news.at(0))), "f1.t");
+        EXPECT_EQ(Files(work_.path()), c.workAfter);
+        EXPECT_EQ(S.ComboUndoOldName, QStringList({"f1.t"}));
+        Undo();
+        EXPECT_EQ(Files(dest_.path()), c.news.mid(1, 1));
+        EXPECT_EQ(Read(D(c.news.at(1))), "theirs");
+        EXPECT_EQ(Files(work_.path()), QStringList({"f1.t", "f2.t", "f3.t"}));
+    }
+}
+
 // An undo that an error stops stays offered for the rows it did not reach, and a later one does
 // the rest; a row whose file had gone is not offered again.
 TEST_F(ActionsTest, AnUndoStoppedByAnErrorCanBeTriedAgainForTheRowsItLeft) {
@@ -733,6 +831,13 @@ TEST_F(ActionsTest, ARingKilledHalfWayLeavesARecordOfWhatItsTemporaryNameHolds) 
         ASSERT_EQ(windows.boxes.size(), 2);
         EXPECT_TRUE(windows.boxes.at(0).text.contains(holders[0] + c.said))
             << windows.boxes.at(0).text.toStdString();
+        // What was cut off is named: a Rename, or the Undo of one.
+        const QString cut = QString(c.what).startsWith("undo") ? "Undo" : "Rename";
+        EXPECT_TRUE(windows.boxes.at(0).text.startsWith((cut == "Undo" ? "An " : "A ") + cut +
+                                                        " that was interrupted"))
+            << windows.boxes.at(0).text.toStdString();
+        EXPECT_TRUE(windows.boxes.at(0).text.contains("the name it had before that " + cut + ","))
+            << windows.boxes.at(0).text.toStdString();
         EXPECT_TRUE(windows.boxes.at(1).text.contains("The one free name of its ring is " +
                                                       c.free.arg(holders[0]) + " the file that was"))
             << windows.boxes.at(1).text.toStdString();
@@ -749,8 +854,8 @@ TEST_F(ActionsTest, ARingKilledHalfWayLeavesARecordOfWhatItsTemporaryNameHolds) 
     }
 }
 
-// A file a copy replaced, left aside by a run that was killed, is offered back when its name is free
-// and only named when the copy holds that name.
+// A file a copy replaced, left aside by a run that was killed, is offered back when its name is free;
+// where the copy holds that name the user chooses which stays.
 TEST_F(ActionsTest, AReplacedFileLeftAsideByAKilledRunIsOfferedBack) {
     const TemporaryOwner dead = EndedProcess();
     const QString free = MakeTemporaryName(TemporaryKind::RenameHolder, 1, dead);
@@ -762,15 +867,15 @@ TEST_F(ActionsTest, AReplacedFileLeftAsideByAKilledRunIsOfferedBack) {
     Write(W("b.t"), "copy");
     fileSystem().FileNames(S.WorkPath);
     TellOfInterruptedRenames(S.WorkPath);
-    ASSERT_EQ(windows.boxes.size(), 3);  // the offer, what was done, and what is only named
+    ASSERT_EQ(windows.boxes.size(), 4);  // the offer, what was done, the choice, what was done
     EXPECT_TRUE(windows.boxes.at(0).text.contains(free + " holds your earlier a.t, and a.t is free"))
         << windows.boxes.at(0).text.toStdString();
     EXPECT_TRUE(
-        windows.boxes.at(2).text.contains(taken + " holds your earlier b.t, which a copy has replaced"))
+        windows.boxes.at(2).text.contains("b.t is the copy; your earlier b.t is kept hidden as " + taken))
         << windows.boxes.at(2).text.toStdString();
     EXPECT_EQ(Read(W("a.t")), "mine a");
     EXPECT_EQ(Read(W("b.t")), "copy");
-    EXPECT_EQ(Files(work_.path()), QStringList({taken, HolderRecordName(taken), "a.t", "b.t"}));
+    EXPECT_EQ(Files(work_.path()), QStringList({"a.t", "b.t"}));
 }
 
 // A batch of rings keeps one record on disk while it runs, naming every ring's temporary name, so
@@ -1058,6 +1163,281 @@ TEST_F(ActionsTest, MovesAcrossFileSystems) {
     Undo();
     EXPECT_EQ(Files(work_.path()), QStringList({"a.t", "b.t"}));
     EXPECT_EQ(fake.copiedMoves, 6);
+}
+
+// A record read back is refused unless every name in it is a plain name of its own folder and every
+// temporary name is the program's own: a record planted in a folder from elsewhere moves nothing.
+TEST_F(ActionsTest, ARecordThatNamesAnythingButPlainNamesOfItsFolderMovesNothing) {
+    const TemporaryOwner dead = EndedProcess();
+    const QString holder = MakeTemporaryName(TemporaryKind::RenameHolder, 1, dead);
+    const QString other = MakeTemporaryName(TemporaryKind::RenameHolder, 2, dead);
+    struct Case {
+        const char* what;
+        QByteArray record;  // written as the holder's record, "%1" the holder, "%2" the other one
+    };
+    const Case cases[] = {
+        {"a ring's row out of the folder",
+         R"({"holder":"%1","rows":[["a.txt","../victim/a.txt"],["../victim/a.txt","a.txt"]]})"},
+        {"a ring of a batch with a row out of the folder",
+         R"({"rings":[{"holder":"%1","rows":[["a.txt","../victim/a.txt"],["../victim/a.txt","a.txt"]]}]})"},
+        {"a ring's row that is a path",
+         R"({"holder":"%1","rows":[["a.txt","victim/a.txt"],["victim/a.txt","a.txt"]]})"},
+        {"a ring's holder that is not a temporary name",
+         R"({"rings":[{"holder":"a.txt","rows":[["b.txt","c.txt"],["c.txt","b.txt"]]}]})"},
+        {"a replaced file out of the folder", R"({"holder":"%1","replaced":"../victim/x.desktop"})"},
+        {"a replaced file an undo was putting back",
+         R"({"holder":"%1","replaced":"../victim/x.desktop","undoing":true,"source":"/tmp/x"})"},
+        {"a replaced file named ..", R"({"holder":"%1","replaced":".."})"},
+        {"a replaced file whose source is no whole path",
+         R"({"holder":"%1","replaced":"b.txt","undoing":true,"source":"../b.txt"})"},
+        {"a replaced file held under another holder", R"({"holder":"%2","replaced":"b.txt"})"},
+    };
+    const QString in = S.WorkPath + "in/";
+    const QString victim = S.WorkPath + "victim/";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(in).removeRecursively();
+        QDir(victim).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(in));
+        ASSERT_TRUE(QDir().mkpath(victim));
+        windows.boxes.clear();
+        Write(in + holder, "planted");
+        Write(in + other, "other");
+        Write(in + "a.txt", "a");
+        Write(in + HolderRecordName(holder),
+              QString::fromUtf8(c.record).replace("%1", holder).replace("%2", other).toUtf8());
+        const QStringList before = Files(in);
+        fileSystem().FileNames(in);
+        TellOfInterruptedRenames(in);
+        EXPECT_EQ(Files(in), before);
+        EXPECT_TRUE(Files(victim).isEmpty()) << Files(victim).join(',').toStdString();
+        EXPECT_EQ(Read(in + holder), "planted");
+        EXPECT_EQ(Read(in + other), "other");
+        ASSERT_EQ(windows.boxes.size(), 1);
+        EXPECT_TRUE(windows.boxes.at(0).text.contains(
+            HolderRecordName(holder) + " is a record of an interrupted Rename that cannot be read"))
+            << windows.boxes.at(0).text.toStdString();
+    }
+}
+
+// Ends the process at its n-th deletion of a file, as a kill there would.
+class KilledAtDeletion : public ForwardingFiles {
+  public:
+    KilledAtDeletion(FileSystem& real, int at) : ForwardingFiles(real), at_(at) {}
+    void DeleteFile(const QString& p, bool force) override {
+        if (++deletions_ == at_)
+            ::_exit(0);
+        real_.DeleteFile(p, force);
+    }
+
+  private:
+    int at_, deletions_ = 0;
+};
+
+class HeldAsideTest : public ActionsTest {
+  protected:
+    void SetUp() override {
+        ActionsTest::SetUp();
+        ASSERT_TRUE(state_.isValid());
+        static_cast<FakeSystem&>(systemServices()).stateFolder = WithTrailingSlash(state_.path());
+        S.DestFreeKB = 1000000;
+        S.OverwriteConfirmed = true;
+    }
+    // The folders the user's note names, "" when there is no note.
+    QString Note() const { return QString::fromUtf8(Read(state_.path() + "/held-aside.json")); }
+    // Runs `run` in a child process that `files` ends at its chosen call.
+    template <class Killer>
+    void KilledRun(int at, const std::function<void()>& run) {
+        std::unique_ptr<FileSystem> real = makePosixFileSystem();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ScopedServices scope;
+            scope.useFiles<Killer>(*real, at);
+            run();
+            ::_exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the run was not killed";
+    }
+    QStringList Holders() const {
+        return Files(dest_.path()).filter(QRegularExpression("^\\.quorvan-rename-.*\\.tmp$"));
+    }
+    QTemporaryDir state_;
+};
+
+// A replacing Copy notes its destination in the user's note; the note goes when the journal ends.
+TEST_F(HeldAsideTest, TheNoteOfTheDestinationGoesWhenTheJournalEnds) {
+    MakeWorkFiles({"x.t"});
+    Write(D("x.t"), "mine");
+    SetAction(4);
+    Select({"x.t"});
+    PreviewAndFinalize();
+    EXPECT_TRUE(Note().contains(S.DestPath)) << Note().toStdString();
+    SetAction(0);
+    Select({"x.t"}, {"y.t"});
+    PreviewAndFinalize();
+    EXPECT_EQ(Note(), "<missing>");
+    EXPECT_EQ(Files(dest_.path()), QStringList({"x.t"}));
+}
+
+// A Copy killed after it replaced a file: the next start looks in the folder the note names (not the
+// one it opens), says which name holds what, and does as the user answers: Yes keeps the copy, No
+// puts the earlier file back in its place. No message sends the user to a taken name.
+TEST_F(HeldAsideTest, AKilledReplacingCopyIsFoundAtStartAndEndsAsTheUserAnswers) {
+    for (const bool keep : {true, false}) {
+        SCOPED_TRACE(keep ? "keep the copy" : "put the earlier file back");
+        for (const QString& f : Files(work_.path())) QFile::remove(W(f));
+        for (const QString& f : Files(dest_.path())) QFile::remove(D(f));
+        windows.boxes.clear();
+        MakeWorkFiles({"x.t", "y.t"});
+        Write(D("x.t"), "mine x");
+        Write(D("y.t"), "mine y");
+        SetAction(4);
+        Select({"x.t", "y.t"});
+        ListWorkFolder();
+        FindConflictStart();
+        ASSERT_TRUE(S.ReadyToFinalize);
+        // The renames: "x.t" aside, then "y.t" aside, where the run ends.
+        KilledRun<KilledFiles>(2, [] { ActionAStartDo(); });
+        ASSERT_EQ(Holders().size(), 1);
+        const QString holder = Holders().at(0);
+        EXPECT_EQ(Read(D(holder)), "mine x");
+        EXPECT_EQ(Read(D("x.t")), "x.t");
+        EXPECT_TRUE(Note().contains(S.DestPath)) << Note().toStdString();
+
+        answerCancel = !keep;
+        TellOfNotedFolders(S.WorkPath);
+        answerCancel = false;
+        ASSERT_EQ(windows.boxes.size(), 2);
+        EXPECT_TRUE(windows.boxes.at(0).text.contains("x.t is the copy of " + W("x.t") +
+                                                      "; your earlier x.t is kept hidden as " + holder + "."))
+            << windows.boxes.at(0).text.toStdString();
+        for (const MessageBoxRequest& box : windows.boxes) EXPECT_FALSE(box.text.contains("right name"));
+        EXPECT_EQ(Files(dest_.path()), QStringList({"x.t", "y.t"}));
+        EXPECT_EQ(Read(D("x.t")), keep ? "x.t" : "mine x");
+        EXPECT_EQ(Read(D("y.t")), "mine y");
+        EXPECT_EQ(Note(), "<missing>");
+    }
+}
+
+// An Undo of a replacing Copy killed before it put the earlier file back: opening the folder offers to
+// finish it, whether the copy had gone yet or not; on No nothing changes.
+TEST_F(HeldAsideTest, AnUndoCutOffIsOfferedToBeFinished) {
+    struct Case {
+        const char* what;
+        bool killAtDeletion;  // else at the rename that puts the earlier file back
+        int at;
+        bool copyLeft;
+    };
+    const Case cases[] = {
+        {"killed before the copy went", true, 1, true},
+        {"killed after the copy went", false, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& f : Files(work_.path())) QFile::remove(W(f));
+        for (const QString& f : Files(dest_.path())) QFile::remove(D(f));
+        windows.boxes.clear();
+        MakeWorkFiles({"x.t"});
+        Write(D("x.t"), "mine");
+        SetAction(4);
+        Select({"x.t"});
+        ListWorkFolder();
+        FindConflictStart();
+        ASSERT_TRUE(S.ReadyToFinalize);
+        const auto run = [] {
+            ActionAStartDo();
+            ActionAStartUndo();
+        };
+        if (c.killAtDeletion)
+            KilledRun<KilledAtDeletion>(c.at, run);
+        else
+            KilledRun<KilledFiles>(c.at, run);
+        ASSERT_EQ(Holders().size(), 1);
+        const QString holder = Holders().at(0);
+        ASSERT_EQ(Files(dest_.path()).contains("x.t"), c.copyLeft);
+
+        answerCancel = true;
+        fileSystem().FileNames(S.DestPath);
+        TellOfInterruptedRenames(S.DestPath);
+        answerCancel = false;
+        ASSERT_EQ(windows.boxes.size(), 1);
+        EXPECT_TRUE(windows.boxes.at(0).text.startsWith("An Undo that was interrupted"))
+            << windows.boxes.at(0).text.toStdString();
+        EXPECT_TRUE(windows.boxes.at(0).text.contains(
+            c.copyLeft ? "x.t is the copy of " + W("x.t") + "; your earlier x.t is kept hidden as " + holder
+                       : "Your earlier x.t is kept hidden as " + holder + "; x.t is free."))
+            << windows.boxes.at(0).text.toStdString();
+        EXPECT_EQ(Holders(), QStringList{holder});
+
+        windows.boxes.clear();
+        fileSystem().FileNames(S.DestPath);
+        TellOfInterruptedRenames(S.DestPath);
+        EXPECT_EQ(Files(dest_.path()), QStringList({"x.t"}));
+        EXPECT_EQ(Read(D("x.t")), "mine");
+        EXPECT_EQ(Files(work_.path()), QStringList({"x.t"}));
+        ASSERT_EQ(windows.boxes.size(), 2);
+        EXPECT_TRUE(windows.boxes.at(1).text.contains("Your earlier x.t is back"))
+            << windows.boxes.at(1).text.toStdString();
+    }
+}
+
+// A full disk while the record of a replaced file is written is told as a full disk, and nothing is
+// replaced.
+TEST_F(ActionsTest, AFullDiskWhileAReplacedFileIsRecordedIsToldAsAFullDiskAndReplacesNothing) {
+    const QString mount = work_.path() + "/full";
+    ASSERT_TRUE(QDir().mkdir(mount));
+    if (::mount("tmpfs", QFile::encodeName(mount).constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    struct Unmount {
+        QByteArray at;
+        ~Unmount() { ::umount2(at.constData(), MNT_DETACH); }
+    } unmount{QFile::encodeName(mount)};
+    S.DestPath = mount + "/";
+    Write(D("x.t"), "mine");
+    {
+        QFile fill(mount + "/fill");
+        ASSERT_TRUE(fill.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (fill.write(block) == block.size() && fill.flush()) {
+        }
+    }
+    MakeWorkFiles({"x.t"});
+    S.DestFreeKB = 1000000;
+    S.OverwriteConfirmed = true;
+    SetAction(4);
+    Select({"x.t"});
+    PreviewAndFinalize();
+    ASSERT_EQ(windows.boxes.size(), 1);
+    EXPECT_TRUE(windows.boxes.at(0).text.contains("The drive is full."))
+        << windows.boxes.at(0).text.toStdString();
+    EXPECT_FALSE(windows.boxes.at(0).text.contains("There was some error"))
+        << windows.boxes.at(0).text.toStdString();
+    EXPECT_EQ(Files(mount), QStringList({"fill", "x.t"}));
+    EXPECT_EQ(Read(D("x.t")), "mine");
+}
+
+// A temporary name is one whose record name is free too: a file under that name is never written over.
+TEST_F(ActionsTest, ATemporaryNameIsNeverOneWhoseRecordNameIsTaken) {
+    // The names the program hands out next: after `last`, its count goes on from there.
+    const QString last = FreeTemporaryName(S.WorkPath, [](const QString&) { return false; });
+    const quint64 n = last.section('-', 4, 4).section('.', 0, 0).toULongLong();
+    ASSERT_GT(n, 0u);
+    QStringList planted;
+    for (quint64 k = n + 1; k <= n + 4; ++k)
+        planted << HolderRecordName(MakeTemporaryName(TemporaryKind::RenameHolder, k));
+    for (const QString& p : planted) Write(W(p), "mine");
+    MakeWorkFiles({"a", "b"});
+    SetAction(0);
+    Select({"a", "b"}, {"b", "a"});
+    PreviewAndFinalize();
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(',').toStdString();
+    EXPECT_EQ(Read(W("a")), "b");
+    QStringList want = planted + QStringList{"a", "b"};
+    want.sort();
+    EXPECT_EQ(Files(work_.path()), want);
+    for (const QString& p : planted) EXPECT_EQ(Read(W(p)), "mine") << p.toStdString();
 }
 
 }  // namespace

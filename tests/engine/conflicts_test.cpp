@@ -153,6 +153,61 @@ TEST_F(ConflictsTest, TheNameEachActionPutsInTheDestination) {
     answerCancel = false;
 }
 
+// Two selected files whose names are one name in a destination that ignores case (a FAT drive) are
+// a conflict for every action that puts them there, overwrite or not; an empty destination, whose
+// names cannot tell, is asked itself. Where case counts, nothing is marked.
+TEST_F(ConflictsTest, TwoFilesWhoseNamesAreOneNameInTheDestination) {
+    struct Case {
+        const char* what;
+        int action;
+        bool overwrite, blind;
+        QString marks;
+    };
+    const Case cases[] = {
+        {"copy", 4, false, true, "#--"},
+        {"copy with overwrite on", 4, true, true, "#--"},
+        {"move", 5, false, true, "#--"},
+        {"copy and rename", 2, false, true, "-#-"},
+        {"copy where case counts", 4, false, false, "---"},
+    };
+    std::unique_ptr<FileSystem> real = makePosixFileSystem();
+    MakeWorkFiles({"Case.txt", "case.TXT", "other.txt"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedServices scope;
+        if (c.blind)
+            scope.useFiles<CaseBlindFiles>(*real);
+        shown.clear();
+        windows.boxes.clear();
+        S.ConflictTotal = 0;
+        S.ConflictNewName = 0;
+        SetAction(c.action);
+        S.OverwriteConfirmed = c.overwrite;
+        S.DestFreeKB = 1000000;
+        Select({"Case.txt", "case.TXT", "other.txt"}, {"one.t", "New.t", "NEW.t"});
+        ListWorkFolder();
+        EXPECT_TRUE(FindConflictWithNewName());
+        EXPECT_EQ(MarkString(), c.marks);
+        if (!c.blind)
+            continue;
+        Select({"Case.txt", "case.TXT", "other.txt"}, {"one.t", "New.t", "NEW.t"});
+        S.ConflictTotal = 0;
+        S.ConflictNewName = 0;
+        FindConflictStart();
+        EXPECT_EQ(shown, QStringList({"MessageReadyFoundConflict"}));
+        EXPECT_FALSE(S.ReadyToFinalize);
+        ASSERT_EQ(windows.boxes.size(), 1);
+        EXPECT_EQ(S.ComboFile1.size(), 2);  // OK unselected the conflicting file
+        if (c.action != 2) {
+            EXPECT_TRUE(windows.boxes.last().text.contains(
+                "Number of selected files whose names are one name in the Destination Folder is : 1\r\n\r\n"
+                " To change Destination Folder please press Cancel."))
+                << windows.boxes.last().text.toStdString();
+        }
+        EXPECT_TRUE(Files(dest_.path()).isEmpty());
+    }
+}
+
 TEST_F(ConflictsTest, ReportTextSingularPluralAndClosingPhrase) {
     S.ConflictTotal = 1;
     S.ConflictInsert = 1;

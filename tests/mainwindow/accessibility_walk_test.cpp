@@ -1,5 +1,6 @@
 // The main window and its dialogs as a keyboard or screen-reader user meets them, state by state.
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QWidget>
 #include <tuple>
 
@@ -391,6 +392,184 @@ TEST_F(FolderDialogWalk, TheFolderDialogIsWalkedAndEscapeCancelsIt) {
     WidgetOf(*frmMove().TextActionMovePath)->setFocus();
     pressKey(frmMove(), Qt::Key_Escape);
     EXPECT_FALSE(frmMove().Visible()) << "Escape leaves as Cancel does";
+}
+
+// A job button that turns itself off under a key or tool press hands the focus to the next step of
+// the job road, never to Quit nor to the window's first stops.
+TEST_F(AccessibilityWalk, AJobButtonThatTurnsItselfOffHandsTheFocusToTheNextStep) {
+    struct Row {
+        const char* road;
+        int action;                     // committed before the preview
+        std::vector<const char*> done;  // job buttons clicked first, after the preview
+        const char* pressed;
+        const char* next;
+        bool byTool = false;
+    };
+    const std::vector<Row> rows = {
+        {"Preview", 0, {}, "CommandPreview", "CommandJob"},
+        {"Preview by a tool", 0, {}, "CommandPreview", "CommandJob", true},
+        {"Rename", 0, {}, "CommandJob", "CommandUndo"},
+        {"Finalize of a Copy", 4, {}, "CommandJob", "CommandUndo"},
+        {"Delete, which has no Undo", 6, {}, "CommandJob", "File1"},
+        {"Undo", 0, {"CommandJob"}, "CommandUndo", "File1"},
+        {"Reject", 0, {}, "CommandReject", "CommandPreview"},
+        {"Reject by a tool", 0, {}, "CommandReject", "CommandPreview", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.road);
+        TearDown();
+        SetUp();
+        OpenWork({"a.txt", "b.txt"});
+        if (row.action != 0)
+            CommitAction(row.action);
+        InsertAtStart("n_");
+        RenameSet();
+        SelectByHand({"a.txt"});
+        // (A delete is ready as soon as its files are selected.)
+        if (QLatin1String(row.pressed) != QLatin1String("CommandPreview") && On(M().CommandPreview)) {
+            ASSERT_TRUE(click(*M().CommandPreview));
+        }
+        ASSERT_TRUE(QLatin1String(row.pressed) == QLatin1String("CommandPreview") || S.ReadyToFinalize);
+        for (const char* name : row.done) ASSERT_TRUE(click(*M().Find(QString::fromLatin1(name))));
+        Control* pressed = M().Find(QString::fromLatin1(row.pressed));
+        ASSERT_NE(pressed, nullptr);
+        ASSERT_TRUE(pressed->EffectivelyEnabled() && pressed->EffectivelyVisible());
+        if (row.byTool) {
+            ASSERT_TRUE(accessibleAction(*pressed, QAccessibleActionInterface::pressAction()));
+        } else {
+            WidgetOf(*pressed)->setFocus();
+            pressKey(M(), Qt::Key_Return);
+        }
+        ASSERT_FALSE(pressed->EffectivelyEnabled() && pressed->EffectivelyVisible());
+        ASSERT_NE(focused(M()), nullptr);
+        EXPECT_EQ(controlName(*focused(M())), row.next);
+    }
+}
+
+// Enter or Escape in a box (or list) that stands for its frame's OK or Cancel goes on as a key on that
+// button does: back to what opened the panel, or on to the dialog's next step; never to the pane
+// where a click rests the focus.
+TEST_F(AccessibilityWalk, EnterOrEscapeInABoxGoesOnAsAKeyOnItsButtonDoes) {
+    auto pressOn = [](Control& c, Qt::Key k) {
+        ASSERT_TRUE(c.EffectivelyEnabled() && c.EffectivelyVisible()) << controlName(c).toStdString();
+        WidgetOf(c)->setFocus();
+        ASSERT_TRUE(c.HasFocus()) << controlName(c).toStdString();
+        pressKey(*c.ParentForm(), k);
+    };
+    auto on = [](Form& f) {
+        Control* c = focused(f);
+        return c ? controlName(*c) : QStringLiteral("(nothing)");
+    };
+    struct Row {
+        const char* what;
+        std::function<Control*()> setUp;  // the box or list the key is pressed in
+        Qt::Key key;
+        std::function<void()> check;  // what the key did
+        Form* (*form)();              // where the focus goes
+        const char* next;
+    };
+    auto main = [] { return static_cast<Form*>(&frmMain()); };
+    auto dialog = [] { return static_cast<Form*>(&frmMove()); };
+    auto selection = [this, pressOn](int kind) {
+        pressOn(*M().CommandSelection, Qt::Key_Return);
+        EXPECT_TRUE(click(*M().OptionSelection[kind]));
+    };
+    auto easy = [this] {
+        EXPECT_TRUE(click(*M().CheckEasyProcess));
+        EXPECT_TRUE(clickFile(*M().File2, "a.txt"));
+        EXPECT_TRUE(type(*M().TextSingleProcessName, "c"));
+        return M().TextSingleProcessName;
+    };
+    const std::vector<Row> rows = {
+        {"Enter in File Selection's search box",
+         [&] {
+             selection(2);
+             EXPECT_TRUE(type(*M().TextSelectionString, "a"));
+             return M().TextSelectionString;
+         },
+         Qt::Key_Return, [] { EXPECT_EQ(S.SelKind, 2); }, main, "CommandSelection"},
+        {"Escape in File Selection's search box",
+         [&] {
+             selection(3);
+             EXPECT_TRUE(type(*M().TextSelectionString, "txt"));
+             return M().TextSelectionString;
+         },
+         Qt::Key_Escape, [] { EXPECT_EQ(S.SelKind, 0); }, main, "CommandSelection"},
+        {"Escape in File Selection's maximum box",
+         [&] {
+             selection(1);
+             return M().TextSelectionMaxFile;
+         },
+         Qt::Key_Escape, [] { EXPECT_EQ(S.SelKind, 0); }, main, "CommandSelection"},
+        {"Enter in Easy Process's name box", easy, Qt::Key_Return,
+         [this] {
+             EXPECT_EQ(FilesIn(work_), (QStringList{"b.txt", "c.txt"}));
+         },
+         main, "File2"},
+        {"Escape in Easy Process's name box", easy, Qt::Key_Escape, [] { EXPECT_FALSE(S.EasyProcessMode); },
+         main, "CheckEasyProcess"},
+        {"Enter in Create Folder's name box",
+         [&] {
+             pressOn(*M().CommandAction, Qt::Key_Return);
+             EXPECT_TRUE(click(*M().OptionAction[4]));
+             pressOn(*M().CommandActionBrowse, Qt::Key_Return);
+             frmMove().Dir1->SetPath(dest_);
+             pressOn(*frmMove().CommandActionMoveCreateNew, Qt::Key_Return);
+             EXPECT_TRUE(type(*frmMove().TextActionMoveCreate, "made"));
+             return frmMove().TextActionMoveCreate;
+         },
+         Qt::Key_Return,
+         [this] {
+             EXPECT_TRUE(QDir(dest_ + "/made").exists());
+             EXPECT_EQ(frmMove().Dir1->Path(), dest_ + "/made");
+         },
+         dialog, "CommandActionMoveOK"},
+        {"Escape in the picture chooser's file list",
+         [&] {
+             pressOn(*M().CommandViewChoice, Qt::Key_Return);
+             pressOn(*M().CommandChoiceSetPic, Qt::Key_Return);
+             return frmMove().File1;
+         },
+         Qt::Key_Escape, [] { EXPECT_FALSE(frmMove().Visible()); }, main, "CommandChoiceSetPic"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        TearDown();
+        SetUp();
+        OpenWork({"a.txt", "b.txt"});
+        Control* box = row.setUp();
+        ASSERT_NE(box, nullptr);
+        pressOn(*box, row.key);
+        row.check();
+        EXPECT_FALSE(M().FrameSelection->Visible());
+        EXPECT_EQ(on(*row.form()), row.next);
+    }
+}
+
+// Easy Process refuses a name that is taken: once its message is answered, the user is back in the
+// box that holds the name, whether Enter was pressed there or on Process.
+TEST_F(AccessibilityWalk, ARefusedEasyProcessNameTakesTheFocusBackToItsBox) {
+    for (bool inBox : {true, false}) {
+        SCOPED_TRACE(inBox ? "Enter in the box" : "Enter on Process");
+        TearDown();
+        SetUp();
+        OpenWork({"a.txt", "b.txt"});
+        ASSERT_TRUE(click(*M().CheckEasyProcess));
+        ASSERT_TRUE(clickFile(*M().File2, "a.txt"));
+        ASSERT_TRUE(type(*M().TextSingleProcessName, "b"));
+        ModalScript script;
+        script.expect(kMessageBox, [](Form& box) {
+            pressKey(box, Qt::Key_Return);
+            QCoreApplication::processEvents();
+        });
+        Control* pressed =
+            inBox ? static_cast<Control*>(M().TextSingleProcessName) : M().CommandSingleProcess;
+        WidgetOf(*pressed)->setFocus();
+        pressKey(M(), Qt::Key_Return);
+        script.verifyDone();
+        ASSERT_EQ(FilesIn(work_), (QStringList{"a.txt", "b.txt"}));
+        EXPECT_EQ(focused(M()), M().TextSingleProcessName);
+    }
 }
 
 }  // namespace

@@ -155,5 +155,33 @@ TEST_F(Leftovers, StartingInAFolderNamesWhatAnInterruptedRenameLeftThere) {
     EXPECT_EQ(FilesIn(work_), QStringList{holder});
 }
 
+// A run killed while a copy held a replaced file aside leaves its destination in the user's note: the
+// next start looks there too, though it opens another folder, and names the folder it tells of.
+TEST_F(Leftovers, StartingLooksInTheFoldersTheUsersNoteNames) {
+    const QString holder = MakeTemporaryName(TemporaryKind::RenameHolder, 1, {DeadPid(), 0});
+    const QString state = root_ + "/state/";
+    MakeFile(dest_ + "/" + holder, "mine");
+    WriteReplacedRecord(dest_ + "/", holder, "x.t", work_ + "/x.t");
+    UnloadEveryForm();
+    ResetState();
+    system_->stateFolder = state;
+    MakeFile(state + "held-aside.json", ("{\"folders\":[\"" + dest_ + "/\"]}").toUtf8());
+    MakeFile(prog_ + "Quorvan/Set.Kastrel", ("\"100\"\r\n\"0\"\r\n\"0\"\r\n\"" + work_ + "\"\r\n").toUtf8());
+    QStringList said;
+    ModalScript script;
+    script.expect(kMessageBox, Note(said));
+    script.expect(kMessageBox, Note(said));
+    Main();
+    script.verifyDone();
+    EXPECT_EQ(M().Dir1->Path(), work_);
+    ASSERT_EQ(said.size(), 2);
+    EXPECT_TRUE(said[0].contains("A Copy that was interrupted")) << said[0].toStdString();
+    EXPECT_TRUE(said[0].contains("in the Folder " + dest_ + " ")) << said[0].toStdString();
+    EXPECT_TRUE(said[0].contains(holder + " holds your earlier x.t, and x.t is free"))
+        << said[0].toStdString();
+    EXPECT_EQ(FilesIn(dest_), QStringList{"x.t"});
+    EXPECT_FALSE(QFile::exists(state + "held-aside.json"));
+}
+
 }  // namespace
 }  // namespace qv::test

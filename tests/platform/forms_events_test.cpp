@@ -441,5 +441,99 @@ TEST_F(FormsEvents, ListWritesAndChoicesFireClickOnce) {
     EXPECT_EQ(multi->SelCount(), 1);
 }
 
+// A button that turns itself off under a key press hands the focus to the next step the window names
+// for it, the first of them that can take it; without one, the focus goes to the window's first stop.
+TEST_F(FormsEvents, AButtonThatTurnsItselfOffUnderAKeyGoesToItsNextStop) {
+    CommandButton *first = nullptr, *pressed = nullptr, *off = nullptr, *next = nullptr, *quit = nullptr;
+    PictureBox* pane = nullptr;
+    f.design = [&](TestForm& t) {
+        pane = t.add<PictureBox>("PictureMain");
+        pane->Move(0, 0, 1, 1);
+        int left = 10;
+        for (auto [b, name] : {std::pair{&first, "CommandFirst"},
+                               {&pressed, "CommandPreview"},
+                               {&quit, "CommandGoodbye"},
+                               {&off, "CommandOff"},
+                               {&next, "CommandNext"}}) {
+            *b = t.add<CommandButton>(name);
+            (*b)->Move(left, 10, 50, 24);
+            left += 60;
+        }
+    };
+    f.Show();
+    off->SetEnabled(false);
+    pressed->Click = [&] {
+        pane->SetFocus();  // where a mouse click rests the focus
+        pressed->SetEnabled(false);
+    };
+    f.SetNextStops(pressed, {off, next});
+    WidgetOf(*pressed)->setFocus();
+    pressKey(f, Qt::Key_Return);
+    EXPECT_EQ(focused(f), next) << "the disabled step is passed over";
+    // A press that leaves the button able to act keeps the focus on it.
+    pressed->SetEnabled(true);
+    pressed->Click = [&] { pane->SetFocus(); };
+    WidgetOf(*pressed)->setFocus();
+    pressKey(f, Qt::Key_Space);
+    EXPECT_EQ(focused(f), pressed);
+    // No step can act: the window's first stop, never the next one (Quit).
+    next->SetEnabled(false);
+    pressed->Click = [&] { pressed->SetEnabled(false); };
+    WidgetOf(*pressed)->setFocus();
+    pressKey(f, Qt::Key_Return);
+    EXPECT_EQ(focused(f), first);
+}
+
+// Enter or Escape in a box that stands for a button of its frame: the focus goes on as after a key press
+// on that button; back to what opened the frame when the frame went, and stays in the box when not.
+TEST_F(FormsEvents, AButtonPressedFromABoxLeavesTheFocusAsAKeyPressDoes) {
+    PictureBox* pane = nullptr;
+    CommandButton *opener = nullptr, *ok = nullptr, *later = nullptr;
+    Frame* frame = nullptr;
+    TextBox* box = nullptr;
+    f.design = [&](TestForm& t) {
+        pane = t.add<PictureBox>("PictureMain");
+        pane->Move(0, 0, 1, 1);
+        opener = t.add<CommandButton>("CommandSelection");
+        opener->Move(10, 10, 80, 24);
+        later = t.add<CommandButton>("CommandLater");
+        later->Move(100, 10, 80, 24);
+        frame = t.add<Frame>("FrameSelection");
+        frame->Move(10, 50, 200, 100);
+        box = t.add<TextBox>("TextSelectionString", frame);
+        box->Move(150, 300, 1500, 330);
+        ok = t.add<CommandButton>("CommandSelectionOK", frame);
+        ok->Move(150, 900, 1200, 420);
+    };
+    f.Show();
+    frame->SetVisible(false);
+    opener->Click = [&] {
+        pane->SetFocus();
+        frame->SetVisible(true);
+    };
+    bool closes = false;
+    ok->Click = [&] {
+        pane->SetFocus();
+        if (closes)
+            frame->SetVisible(false);
+    };
+    box->KeyPress = [&](int& k) {
+        if (k != 13)
+            return;
+        k = 0;
+        PressAsKey(*ok);
+    };
+    WidgetOf(*opener)->setFocus();
+    pressKey(f, Qt::Key_Return);
+    ASSERT_TRUE(frame->Visible());
+    WidgetOf(*box)->setFocus();
+    pressKey(f, Qt::Key_Return);
+    EXPECT_EQ(focused(f), box) << "OK left the frame open: the user goes on typing";
+    closes = true;
+    pressKey(f, Qt::Key_Return);
+    ASSERT_FALSE(frame->Visible());
+    EXPECT_EQ(focused(f), opener);
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -25,12 +25,24 @@ class ScriptedFileSystem : public PosixFileSystem {
     std::function<int(const QByteArray&, const QByteArray&)> rename;
     std::function<void(int, int, const QString&)> copy;
     std::function<int(int, unsigned)> mode;
+    // The last steps of a copy that may not replace: into place by a rename, else by a link.
+    std::function<int(int, const QByteArray&, const QByteArray&)> place;
+    std::function<int(int, const QByteArray&, const QByteArray&)> link;
 
     int realRename(const QByteArray& from, const QByteArray& to) {
         return PosixFileSystem::renameNoReplace(from, to);
     }
+    int realPlace(int folder, const QByteArray& temporary, const QByteArray& to) {
+        return PosixFileSystem::renameIntoPlace(folder, temporary, to);
+    }
 
   protected:
+    int renameIntoPlace(int folder, const QByteArray& temporary, const QByteArray& to) override {
+        return place ? place(folder, temporary, to) : PosixFileSystem::renameIntoPlace(folder, temporary, to);
+    }
+    int linkIntoPlace(int folder, const QByteArray& temporary, const QByteArray& to) override {
+        return link ? link(folder, temporary, to) : PosixFileSystem::linkIntoPlace(folder, temporary, to);
+    }
     int changeMode(int fd, unsigned bits) override {
         return mode ? mode(fd, bits) : PosixFileSystem::changeMode(fd, bits);
     }
@@ -47,6 +59,14 @@ class ScriptedFileSystem : public PosixFileSystem {
 
 QByteArray folderOf(const QByteArray& path) {
     return path.left(path.lastIndexOf('/'));
+}
+
+// Copies all of the data, as the real copy does.
+void copyAll(int in, int out, const QString&) {
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(in, buffer, sizeof buffer)) > 0;) {
+        ASSERT_EQ(::write(out, buffer, static_cast<size_t>(got)), got);
+    }
 }
 
 // Copies half of the data, then fails as a full disk would.
@@ -187,6 +207,128 @@ TEST_F(FileSystemTest, MoveThatFailsHalfWayLeavesTheSourceAndNoTarget) {
         QDir(path("there")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 
+// A copy that may not replace goes in only while its name is free, whichever way the file system
+// lets it in without replacing: a name another program takes while the copy is made keeps that
+// program's file, and nothing of the copy is left.
+TEST_F(FileSystemTest, ACopyThatMayNotReplaceGoesInOnlyWhileItsNameIsFree) {
+    struct Case {
+        const char* what;
+        int rename, link;  // what those steps answer; 0 for the real step
+    };
+    const Case cases[] = {
+        {"a rename that never replaces", 0, 0},
+        {"no such rename: a hard link", EINVAL, 0},
+        {"neither (FAT through FUSE): the name taken by a file made there", EINVAL, EPERM},
+    };
+    const auto refuse = [](int error) {
+        return error == 0 ? std::function<int(int, const QByteArray&, const QByteArray&)>()
+                          : [error](int, const QByteArray&, const QByteArray&) { return error; };
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& e : entries()) QFile::remove(path(e));
+        fs.place = refuse(c.rename);
+        fs.link = refuse(c.link);
+        const QString source = write("src.txt", "contents");
+        ASSERT_EQ(::chmod(QFile::encodeName(source).constData(), 0640), 0);
+        fs.CopyFileNoReplace(source, path("free.txt"));
+        EXPECT_EQ(read(path("free.txt")), "contents");
+        EXPECT_EQ(modeOf(path("free.txt")), 0640u);
+
+        // Another program writes the name while the copy is made.
+        fs.copy = [this](int in, int out, const QString& from) {
+            write("dst.txt", "theirs");
+            fs.copy = nullptr;
+            copyAll(in, out, from);
+        };
+        try {
+            fs.CopyFileNoReplace(source, path("dst.txt"));
+            ADD_FAILURE() << "the copy replaced a file";
+        } catch (const PlatformError& e) {
+            EXPECT_TRUE(e.message().endsWith(": the target already exists")) << e.message().toStdString();
+            EXPECT_EQ(e.systemError(), EEXIST);
+        }
+        EXPECT_EQ(read(path("dst.txt")), "theirs");
+        EXPECT_EQ(entries(), (QStringList{"dst.txt", "free.txt", "src.txt"}));
+        // A name taken before is refused without a copy being made.
+        EXPECT_THROW(fs.CopyFileNoReplace(source, path("dst.txt")), PlatformError);
+        EXPECT_EQ(read(path("dst.txt")), "theirs");
+        EXPECT_EQ(entries(), (QStringList{"dst.txt", "free.txt", "src.txt"}));
+    }
+}
+
+// A file another program writes while it is moved to another file system, during the copy or after
+// it and before the source is removed, is left where it was with that program's data, and the copy
+// goes; the failure says so, and is no drive fault.
+TEST_F(FileSystemTest, AFileThatChangesWhileItIsMovedIsLeftWhereItWas) {
+    struct Case {
+        const char* what;
+        bool duringCopy;
+        bool replaced;  // saved by a rename over it, as editors do, rather than written to
+        int rename = 0, link = 0;
+    };
+    const Case cases[] = {
+        {"grows during the copy", true, false},
+        {"written after the copy", false, false},
+        {"replaced after the copy", false, true},
+        {"written after the copy, on a file system with neither rename nor link", false, false, EINVAL,
+         EPERM},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& e : entries()) QFile::remove(path(e));
+        QDir(dir.path()).mkpath("there");
+        fs.rename = [this](const QByteArray& from, const QByteArray& to) {
+            return folderOf(from) != folderOf(to) ? EXDEV : fs.realRename(from, to);
+        };
+        const QString source = write("log.txt", "line 1\n");
+        const auto meddle = [&] {
+            if (c.replaced) {
+                write("saved.txt", "line 1\nline 2\n");
+                ASSERT_EQ(::rename(QFile::encodeName(path("saved.txt")).constData(),
+                                   QFile::encodeName(source).constData()),
+                          0);
+                return;
+            }
+            QFile log(source);
+            ASSERT_TRUE(log.open(QIODevice::Append));
+            log.write("line 2\n");
+        };
+        fs.copy = [&](int in, int out, const QString& from) {
+            copyAll(in, out, from);
+            if (c.duringCopy)
+                meddle();
+        };
+        fs.link = c.link ? [&c](int, const QByteArray&, const QByteArray&) { return c.link; }
+                         : std::function<int(int, const QByteArray&, const QByteArray&)>();
+        fs.place = [&](int folder, const QByteArray& temporary, const QByteArray& to) {
+            if (!c.duringCopy)
+                meddle();
+            return c.rename ? c.rename : fs.realPlace(folder, temporary, to);
+        };
+        try {
+            fs.MoveFile(source, path("there/log.txt"));
+            ADD_FAILURE() << "the move went on";
+        } catch (const PlatformError& e) {
+            EXPECT_TRUE(
+                e.message().endsWith(": the file changed while it was being moved and was left where it was"))
+                << e.message().toStdString();
+            EXPECT_EQ(e.systemError(), kFileChanged);
+        }
+        EXPECT_EQ(read(source), "line 1\nline 2\n");
+        EXPECT_TRUE(
+            QDir(path("there")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+        fs.place = nullptr;
+        fs.link = nullptr;
+        fs.copy = nullptr;
+    }
+    // Unchanged, it moves.
+    const QString source = write("log.txt", "line 1\n");
+    fs.MoveFile(source, path("there/log.txt"));
+    EXPECT_EQ(read(path("there/log.txt")), "line 1\n");
+    EXPECT_FALSE(QFile::exists(source));
+}
+
 TEST_F(FileSystemTest, CopyOverwritesAndKeepsTimeAndPermissions) {
     const QString source = write("src.txt", "new contents");
     const QString target = write("dst.txt", "old");
@@ -291,6 +433,41 @@ TEST_F(FileSystemTest, CopyAndMoveOntoAFatDriveMountedThroughFuse) {
     QStringList onDrive = QDir(mount).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     onDrive.sort();
     EXPECT_EQ(onDrive, (QStringList{"copy.txt", "moved.txt"}));
+
+    // Names in another case are one name there, and the drive says it ignores case. Where nothing
+    // may be replaced, a name taken in any case, before the copy or while it is written, is refused.
+    EXPECT_TRUE(fs.FolderIgnoresCase(mount));
+    EXPECT_FALSE(fs.FolderIgnoresCase(dir.path()));
+    const QString other = write("other.txt", "other");
+    try {
+        fs.CopyFileNoReplace(other, mount + "/COPY.TXT");
+        ADD_FAILURE() << "a copy replaced a file in another case";
+    } catch (const PlatformError& e) {
+        EXPECT_EQ(e.systemError(), EEXIST) << e.message().toStdString();
+    }
+    EXPECT_EQ(read(mount + "/copy.txt"), "contents");
+    fs.copy = [&](int in, int out, const QString& from) {
+        QFile late(mount + "/Late.txt");
+        ASSERT_TRUE(late.open(QIODevice::WriteOnly));
+        late.write("theirs");
+        late.close();
+        fs.copy = nullptr;
+        copyAll(in, out, from);
+    };
+    EXPECT_THROW(fs.CopyFileNoReplace(other, mount + "/late.TXT"), PlatformError);
+    EXPECT_EQ(read(mount + "/late.txt"), "theirs");
+    EXPECT_THROW(fs.MoveFile(other, mount + "/MOVED.TXT"), PlatformError);
+    EXPECT_EQ(read(other), "other");
+    EXPECT_EQ(read(mount + "/moved.txt"), "contents");
+    fs.CopyFileNoReplace(other, mount + "/Other.TXT");
+    EXPECT_EQ(read(mount + "/other.txt"), "other");
+    // Looked at once more before it goes, a file on the drive that nothing changed moves off it.
+    fs.MoveFile(mount + "/moved.txt", path("back.txt"));
+    EXPECT_EQ(read(path("back.txt")), "contents");
+    fs.MoveFile(path("back.txt"), mount + "/moved.txt");
+    onDrive = QDir(mount).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    onDrive.sort();
+    EXPECT_EQ(onDrive, (QStringList{"Late.txt", "Other.TXT", "copy.txt", "moved.txt"}));
 }
 
 // A destination folder moved away while a copy is written: the partial copy goes with the folder and

@@ -23,6 +23,7 @@ class FakeSystem : public System {
     QString programFolder = QStringLiteral("/opt/quorvan/");
     bool startProgramResult = true;
     bool openWebPageResult = true;
+    QString stateFolder;  // "" keeps no per-user note
 
     QStringList startedPrograms;  // every StartProgram call, successful or not
     QStringList openedPages;      // every OpenWebPage call, successful or not
@@ -33,6 +34,7 @@ class FakeSystem : public System {
     QString SystemFolder() override { return systemFolder; }
     int DayOfMonth() override { return dayOfMonth; }
     QString ProgramFolder() override { return programFolder; }
+    QString UserStateFolder() override { return stateFolder; }
     bool StartProgram(const QString& path) override;
     bool OpenWebPage(const QString& url) override;
     // Throws ProgramEnded{code}, so a test can see where the program would have ended.

@@ -150,6 +150,8 @@ struct WorkFlowState {
     QStringList InterruptedRenameFiles;  // named by "MessageInterruptedRename"
     QStringList InterruptedRenameHeld;   // the file each holds, "" when not known
     QStringList InterruptedRenameTo;     // and the name it was being renamed to
+    QString InterruptedWhat;    // what was interrupted ("Rename", "Undo", "Copy"), as the records say
+    QString InterruptedFolder;  // the folder they were found in
 };
 
 // The new names shown in the main window's preview list, one per selection-table row; the list is
