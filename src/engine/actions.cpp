@@ -89,12 +89,17 @@ void OnFile(const QString& file, const QString& target, Op&& op) {
     }
 }
 
-// A folder and a name as one path, in one allocation: the renames build two for every file.
-QString Joined(const QString& folder, const QString& name) {
-    QString path(folder.size() + name.size(), Qt::Uninitialized);
-    std::copy_n(folder.constData(), folder.size(), path.data());
-    std::copy_n(name.constData(), name.size(), path.data() + folder.size());
-    return path;
+// OnFile for a file of `folder` that goes to another name there: the paths are made only for a
+// report, not for every file of a batch.
+template <class Op>
+void OnFileIn(const QString& folder, const QString& name, const QString& target, Op&& op) {
+    try {
+        op();
+    } catch (const ExplainedError&) {
+        throw;
+    } catch (const std::exception& e) {
+        Failed(folder + name, folder + target, ReasonOf(e), SystemErrorOf(e));
+    }
 }
 
 bool Exists(const QString& path) {
@@ -353,6 +358,7 @@ void RenameInWorkFolder(const QString& copyTo) {
         return FreeTemporaryName(w, [&](const QString& n) { return keys.contains(NameKey(n, blind)); });
     };
     const QList<RenameStep> plan = PlanRenames(olds, news, blind, temporary);
+    const std::unique_ptr<FileSystem::FolderRenames> renames = fs.RenamesIn(w);
 
     // Every ring of the batch (and every change of case through a temporary name), for the one
     // record that says, after a kill, what each temporary name holds and where its ring stands.
@@ -433,7 +439,7 @@ void RenameInWorkFolder(const QString& copyTo) {
         } else {
             FileSystem::RenameResult result = FileSystem::RenameResult::Done;
             try {
-                result = fs.RenameNoReplace(Joined(w, step.from), Joined(w, step.to));
+                result = renames->RenameNoReplace(step.from, step.to);
             } catch (const std::exception& e) {
                 reason = ReasonOf(e);
             }
@@ -797,17 +803,18 @@ void ActionDoAttribute() {
 void ActionUndoRename() {
     const QString jw = S.TextUndoWorkPath;
     UndoRingsRecord record(jw);
+    const std::unique_ptr<FileSystem::FolderRenames> renames = fileSystem().RenamesIn(jw);
     EachJournalRowBackwards("ActionUndoRename", [&](qsizetype, const QString& old, const QString& neu) {
         // A file gone or an old name taken leaves the row as it is; nothing is overwritten.
         if (neu == old) {
             return;
         }
-        const QString from = Joined(jw, neu);
-        const QString to = Joined(jw, old);
-        record.Before(from, to, old);
-        OnFile(from, to, [&] {
+        if (IsHolderName(old)) {
+            record.Before(jw + neu, jw + old, old);
+        }
+        OnFileIn(jw, neu, old, [&] {
             CheckedName(old);
-            fileSystem().RenameNoReplace(from, to);
+            renames->RenameNoReplace(neu, old);
         });
     });
 }
