@@ -555,7 +555,7 @@ class UndoRingsRecord {
     explicit UndoRingsRecord(const QString& jw) : jw_(jw) {
         for (qsizetype i = S.ComboUndoOldName.size() - 1; i >= 0; --i) {
             const QString& old = S.ComboUndoOldName.at(i);
-            if (old != S.ComboUndoNewName.value(i) && IsHolderName(old)) {
+            if (IsHolderName(old) && old != S.ComboUndoNewName.value(i)) {
                 QList<QPair<QString, QString>> rows = UndoneRingRows(i);
                 if (!rows.isEmpty()) {
                     rings_.append({old, std::move(rows)});
@@ -570,6 +570,8 @@ class UndoRingsRecord {
     }
     UndoRingsRecord(const UndoRingsRecord&) = delete;
     UndoRingsRecord& operator=(const UndoRingsRecord&) = delete;
+    // Whether a ring's record is still to be written: none is for an undo that opens no ring.
+    bool Pending() const { return name_.isEmpty() && !rings_.isEmpty(); }
 
     // Before the file at `from` goes to `to`, the undo's name `old` for it: the record first when
     // that name is a ring's temporary name.
@@ -809,7 +811,7 @@ void ActionUndoRename() {
         if (neu == old) {
             return;
         }
-        if (IsHolderName(old)) {
+        if (record.Pending() && IsHolderName(old)) {
             record.Before(jw + neu, jw + old, old);
         }
         OnFileIn(jw, neu, old, [&] {
