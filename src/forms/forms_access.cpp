@@ -6,9 +6,11 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPointer>
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -250,8 +252,10 @@ QAccessibleInterface* ControlAccessibleFactory(const QString&, QObject* object) 
         return new FormAccessible(window);
     if (auto* combo = qobject_cast<QComboBox*>(w))
         return new ComboAccessible(combo);
-    if (auto* list = dynamic_cast<ListWidget*>(w); list && list->onOpen)
-        return MakeOpeningListAccessible(list);
+    // Told by the Qt class: a live bridge asks for a list while it is still being built (when it
+    // gets its model), before it is the runtime's list and before its entries are given an open.
+    if (auto* list = qobject_cast<QListWidget*>(w))
+        return MakeListAccessible(list);
     if (auto* frame = dynamic_cast<FrameWidget*>(w))
         return new FrameAccessible(frame);
     const QStringList press{QAccessibleActionInterface::pressAction()};
@@ -280,17 +284,24 @@ void InstallControlAccessibility() {
     (void)installed;
 }
 
-// ---- a list whose entries open, to assistive tools
+// ---- a list and its entries, to assistive tools
 
 namespace {
 
 class OpeningListAccessible;
 
-// One entry: read as a list item with its text, selected or not, showing or not; its default action
-// opens it (as a double click does), its toggle selects it (as Qt's own entries do).
+// The open a list's entries have now, if any: asked at each use, never when the object is made.
+std::function<void(int)> openOf(QListWidget* list) {
+    const auto* runtimeList = dynamic_cast<const ListWidget*>(list);
+    return runtimeList ? runtimeList->onOpen : nullptr;
+}
+
+// One entry: read as a list item with its text, selected or not, showing or not; in a list whose
+// entries open, its default action opens it (as a double click does); its toggle selects it (as
+// Qt's own entries do).
 class OpeningEntryAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
   public:
-    OpeningEntryAccessible(ListWidget* list, int row) : list_(list), row_(row) {}
+    OpeningEntryAccessible(QListWidget* list, int row) : list_(list), row_(row) {}
 
     bool isValid() const override { return list_ && row_ >= 0 && row_ < list_->count(); }
     QObject* object() const override { return nullptr; }
@@ -345,7 +356,11 @@ class OpeningEntryAccessible : public QAccessibleInterface, public QAccessibleAc
         return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
     }
 
-    QStringList actionNames() const override { return {pressAction(), toggleAction()}; }
+    QStringList actionNames() const override {
+        if (list_ && openOf(list_.data()))
+            return {pressAction(), toggleAction()};
+        return {toggleAction()};
+    }
     QString localizedActionDescription(const QString& name) const override {
         if (name == pressAction())
             return QStringLiteral("Open");
@@ -363,33 +378,41 @@ class OpeningEntryAccessible : public QAccessibleInterface, public QAccessibleAc
             return;
         if (name == toggleAction()) {
             QListWidgetItem* it = item();
-            it->setSelected(!it->isSelected());
+            if (it->isSelected())
+                it->setSelected(false);
+            else if (list_->selectionMode() == QAbstractItemView::SingleSelection)
+                // One change: the list hears of the new choice alone, not of an empty one first.
+                list_->selectionModel()->select(list_->indexFromItem(it),
+                                                QItemSelectionModel::ClearAndSelect);
+            else
+                it->setSelected(true);
             return;
         }
-        if (name != pressAction())
+        if (name != pressAction() || !openOf(list_.data()))
             return;
         // The tool's call returns first: what the open starts (a box included) runs after it.
         QMetaObject::invokeMethod(
             list_.data(),
             [list = list_, row = row_] {
-                if (!list || !list->onOpen || row >= list->count())
+                if (!list || row >= list->count())
                     return;
-                WidgetEventScope scope;
-                auto open = list->onOpen;
-                open(row);
+                if (auto open = openOf(list.data())) {
+                    WidgetEventScope scope;
+                    open(row);
+                }
             },
             Qt::QueuedConnection);
     }
 
   private:
     QListWidgetItem* item() const { return isValid() ? list_->item(row_) : nullptr; }
-    QPointer<ListWidget> list_;
+    QPointer<QListWidget> list_;
     int row_;
 };
 
 class OpeningListAccessible : public QAccessibleWidget {
   public:
-    explicit OpeningListAccessible(ListWidget* list) : QAccessibleWidget(list, QAccessible::List) {
+    explicit OpeningListAccessible(QListWidget* list) : QAccessibleWidget(list, QAccessible::List) {
         // Entries are made anew whenever the list changes.
         QAbstractItemModel* model = list->model();
         auto drop = [this] { dropEntries(); };
@@ -403,7 +426,7 @@ class OpeningListAccessible : public QAccessibleWidget {
         dropEntries();
     }
 
-    ListWidget* list() const { return static_cast<ListWidget*>(widget()); }
+    QListWidget* list() const { return static_cast<QListWidget*>(widget()); }
     int childCount() const override { return list()->count(); }
     QAccessibleInterface* child(int index) const override {
         if (index < 0 || index >= list()->count())
@@ -439,7 +462,7 @@ class OpeningListAccessible : public QAccessibleWidget {
 
 }  // namespace
 
-QAccessibleInterface* MakeOpeningListAccessible(ListWidget* list) {
+QAccessibleInterface* MakeListAccessible(QListWidget* list) {
     return new OpeningListAccessible(list);
 }
 

@@ -125,9 +125,9 @@ int MouseButtonCode(Qt::MouseButton b);
 // own user path. Installed once, before the first control's widget is asked for.
 void InstallControlAccessibility();
 
-class ListWidget;
-// A list whose entries open, as assistive tools see it (its `onOpen` is set).
-QAccessibleInterface* MakeOpeningListAccessible(ListWidget* list);
+// A list of the runtime as assistive tools see it: entries that select, and open where the list
+// gives them an open (`ListWidget::onOpen`, whenever it is set).
+QAccessibleInterface* MakeListAccessible(QListWidget* list);
 
 class FormWindow : public QWidget {
   public:
@@ -256,8 +256,7 @@ class ListWidget : public QListWidget, public OwnedWidget {
     using QListWidget::QListWidget;
     std::function<void()> onEnter;
     // Set for a list whose entries open (a double click, Enter): assistive tools get each entry's
-    // open as its default action, besides its selection. Set before anything asks for the list's
-    // accessibility.
+    // open as its default action, besides its selection, whenever it is set.
     std::function<void(int row)> onOpen;
 
   protected:

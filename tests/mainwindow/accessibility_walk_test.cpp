@@ -366,6 +366,41 @@ TEST_F(AccessibilityWalk, DisabledButtonsShowTheirCaptionsDisabled) {
     EXPECT_TRUE(answered);
 }
 
+// On a first start the window is built after the name question, when a live bridge is already
+// listening and asks for the folder list while it is being built: its entries open all the same.
+TEST_F(AccessibilityWalk, OnAFirstStartAToolStillOpensAFolderByItsEntry) {
+    UnloadEveryForm();
+    ResetState();
+    store_->values.clear();  // no name and no settings yet: a first start
+    QFile::remove(prog_ + "Quorvan/Set.Kastrel");
+    system_->dayOfMonth = 25;
+    QDir().mkpath(prog_ + "sub");
+    BridgeAsksWhileBuilt bridge;
+    ModalScript script;
+    script
+        .expect(kMessageBox,
+                [](Form& f) {
+                    auto& box = static_cast<FrmMessage&>(f);
+                    box.TextInput0->UserTypes(QStringLiteral("Mira"));
+                    box.CommandOK->UserClicks();
+                })
+        .expect(kMessageBox, [](Form& f) { static_cast<FrmMessage&>(f).CommandOK->UserClicks(); });
+    Main();
+    script.verifyDone();
+    ASSERT_TRUE(M().Visible());
+    ASSERT_GT(bridge.asked(), 0);
+    ASSERT_EQ(M().Dir1->Path() + "/", prog_);
+    const int row = accessibleItems(*M().Dir1).indexOf("sub");
+    ASSERT_GE(row, 0);
+    QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(WidgetOf(*M().Dir1))->child(row);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_NE(entry->actionInterface(), nullptr);
+    EXPECT_EQ(entry->actionInterface()->actionNames().value(0), QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(activateThroughAccessibility(*M().Dir1, row));
+    EXPECT_EQ(M().Dir1->Path(), prog_ + "sub");
+    EXPECT_EQ(M().File1->Path(), prog_ + "sub");
+}
+
 using FolderDialogWalk = dialog::DialogTest;
 
 TEST_F(FolderDialogWalk, TheFolderDialogIsWalkedAndEscapeCancelsIt) {
@@ -391,6 +426,26 @@ TEST_F(FolderDialogWalk, TheFolderDialogIsWalkedAndEscapeCancelsIt) {
     WidgetOf(*frmMove().TextActionMovePath)->setFocus();
     pressKey(frmMove(), Qt::Key_Escape);
     EXPECT_FALSE(frmMove().Visible()) << "Escape leaves as Cancel does";
+}
+
+// The folder dialog is built when it is first reached, while a live bridge is listening: a tool
+// still opens the folders of its list, and so chooses an existing destination.
+TEST_F(FolderDialogWalk, AToolOpensAFolderOfTheDialogBuiltWhileItListens) {
+    BridgeAsksWhileBuilt bridge;
+    OpenDestination();
+    ASSERT_TRUE(frmMove().Visible());
+    ASSERT_GT(bridge.asked(), 0);
+    frmMove().Dir1->SetPath(root_);
+    const int row = accessibleItems(*frmMove().Dir1).indexOf("b");
+    ASSERT_GE(row, 0);
+    QAccessibleInterface* entry =
+        QAccessible::queryAccessibleInterface(WidgetOf(*frmMove().Dir1))->child(row);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_NE(entry->actionInterface(), nullptr);
+    EXPECT_EQ(entry->actionInterface()->actionNames().value(0), QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(activateThroughAccessibility(*frmMove().Dir1, row));
+    EXPECT_EQ(frmMove().Dir1->Path(), Dir("b"));
+    EXPECT_EQ(S.DestPathPending, Slash("b")) << "the destination follows, as after a double click";
 }
 
 }  // namespace
