@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <algorithm>
 #include <functional>
@@ -67,10 +69,8 @@ bool actsOnClick(const Control* c) {
     return c && c->ActsOnClick();
 }
 
-// A window under an open modal box takes no clicks, and no tool's actions either.
 bool blockedByModal(const QWidget* w) {
-    const QWidget* modal = QApplication::activeModalWidget();
-    return modal && w && w->window() != modal;
+    return BlockedByModal(w);
 }
 
 // A control one clicks, as assistive tools see it: an option button is a radio button of its
@@ -258,6 +258,8 @@ QAccessibleInterface* ControlAccessibleFactory(const QString&, QObject* object) 
         return MakeListAccessible(list);
     if (auto* frame = dynamic_cast<FrameWidget*>(w))
         return new FrameAccessible(frame);
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
+        return MakeTextBoxAccessible(w);
     const QStringList press{QAccessibleActionInterface::pressAction()};
     const QString toggle = QAccessibleActionInterface::toggleAction();
     if (dynamic_cast<ButtonWidget*>(w))
@@ -278,6 +280,11 @@ QAccessibleInterface* ControlAccessibleFactory(const QString&, QObject* object) 
 }
 
 }  // namespace
+
+bool BlockedByModal(const QWidget* w) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && w && w->window() != modal;
+}
 
 void InstallControlAccessibility() {
     static const bool installed = (QAccessible::installFactory(&ControlAccessibleFactory), true);

@@ -125,6 +125,13 @@ int MouseButtonCode(Qt::MouseButton b);
 // own user path. Installed once, before the first control's widget is asked for.
 void InstallControlAccessibility();
 
+// A window under an open modal box takes no clicks, and no tool's actions or writes either.
+bool BlockedByModal(const QWidget* w);
+
+// A text box's editor as assistive tools see it: its text read as the editor holds it, and every
+// write a tool makes taking the box's own user path, from the event loop after the tool's call.
+QAccessibleInterface* MakeTextBoxAccessible(QWidget* editor);
+
 // A list of the runtime as assistive tools see it: entries that select, and open where the list
 // gives them an open (`ListWidget::onOpen`, whenever it is set).
 QAccessibleInterface* MakeListAccessible(QListWidget* list);

@@ -388,6 +388,68 @@ TEST_F(FormsAccess, AToolsPressReturnsBeforeTheBoxItOpensIsAnswered) {
     box.Unload();
 }
 
+// Dictation and switch tools write through the text interface: each way of writing runs Change once,
+// as a paste does (no KeyPress), and what the box's handlers open comes after the tool's call.
+TEST_F(FormsAccess, AToolsTextWriteRunsChangeOnceAndReturnsBeforeTheBoxItOpens) {
+    TestForm box{"frmBox"};
+    box.design = [](TestForm& t) { t.SetCaption("Refused"); };
+    QStringList seen;
+    int keys = 0;
+    name->KeyPress = [&](int&) { ++keys; };
+    name->Change = [&] {
+        seen << name->Text();
+        // The box's rule: "#" is refused, and the user told why.
+        if (name->Text().contains('#')) {
+            name->SetText(QString(name->Text()).remove('#'));
+            box.ShowModal();
+        }
+    };
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(WidgetOf(*name));
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(a->textInterface(), nullptr);
+    QAccessibleEditableTextInterface* edit = a->editableTextInterface();
+    ASSERT_NE(edit, nullptr);
+    struct Row {
+        const char* way;
+        std::function<void()> write;
+        QStringList changes;
+        bool refused;
+    };
+    const std::vector<Row> rows = {
+        {"the whole text, as its value", [&] { a->setText(QAccessible::Value, "X#"); }, {"X#", "X"}, true},
+        {"an insert", [&] { edit->insertText(1, "y#"); }, {"Xy#", "Xy"}, true},
+        {"a replacement", [&] { edit->replaceText(0, 1, "Z"); }, {"Zy"}, false},
+        {"a deletion", [&] { edit->deleteText(1, 2); }, {"Z"}, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.way);
+        seen.clear();
+        bool returned = false, returnedWhenShown = false;
+        ModalScript script;
+        if (row.refused)
+            script.expect("frmBox", [&](Form& b) {
+                returnedWhenShown = returned;
+                b.Hide();
+            });
+        row.write();
+        returned = true;
+        QCoreApplication::processEvents();
+        script.verifyDone();
+        EXPECT_EQ(seen, row.changes);
+        EXPECT_EQ(a->textInterface()->text(0, -1), row.changes.last());
+        EXPECT_EQ(returnedWhenShown, row.refused) << "the tool's call came back before the box showed";
+    }
+    EXPECT_EQ(keys, 0) << "a write is no typing";
+    // A locked box takes no write.
+    seen.clear();
+    name->SetLocked(true);
+    edit->insertText(0, "W");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(name->Text(), "Z");
+    EXPECT_TRUE(seen.isEmpty());
+    box.Unload();
+}
+
 TEST_F(FormsAccess, APictureBoxIsAPaneWhereTheFocusRestsAndAButtonWhenItActs) {
     PictureBox* picture = nullptr;
     f.Unload();
