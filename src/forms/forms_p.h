@@ -132,9 +132,10 @@ bool BlockedByModal(const QWidget* w);
 // write a tool makes taking the box's own user path, from the event loop after the tool's call.
 QAccessibleInterface* MakeTextBoxAccessible(QWidget* editor);
 
-// A list of the runtime as assistive tools see it: entries that select, and open where the list
-// gives them an open (`ListWidget::onOpen`, whenever it is set).
-QAccessibleInterface* MakeListAccessible(QListWidget* list);
+// A list of the runtime (a combo's drop-down list included) as assistive tools see it: entries that
+// select, in the focus only while the list has it, and that open where the list gives them an open
+// (`ListWidget::onOpen`, whenever it is set).
+QAccessibleInterface* MakeListAccessible(QAbstractItemView* view);
 
 class FormWindow : public QWidget {
   public:
