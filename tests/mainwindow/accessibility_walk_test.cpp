@@ -450,3 +450,101 @@ TEST_F(FolderDialogWalk, AToolOpensAFolderOfTheDialogBuiltWhileItListens) {
 
 }  // namespace
 }  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+// Every box with an input rule, written into by a tool through the text interface as dictation and
+// switch tools write: the tool's call comes back before any explanation shows, and what the rule
+// refuses does not stay in the box.
+TEST_F(AccessibilityWalk, AToolsWriteIntoABoxWithARuleReturnsBeforeAnyExplanation) {
+    struct Row {
+        const char* box;
+        std::function<TextBox*()> open;
+        QString write, lands;
+        int explained;
+    };
+    const std::vector<Row> rows = {
+        {"File Selection, maximum",
+         [this] {
+             EXPECT_TRUE(click(*M().CommandSelection));
+             EXPECT_TRUE(click(*M().OptionSelection[1]));
+             return M().TextSelectionMaxFile;
+         },
+         "1x", "1", 1},
+        {"File Selection, number of files",
+         [this] {
+             EXPECT_TRUE(click(*M().CommandSelection));
+             EXPECT_TRUE(click(*M().OptionSelection[1]));
+             EXPECT_TRUE(click(*M().OptionSelectionNum[1]));
+             return M().TextSelectionNumFile;
+         },
+         "3x", "3", 1},
+        {"File Selection, skip",
+         [this] {
+             EXPECT_TRUE(click(*M().CommandSelection));
+             EXPECT_TRUE(click(*M().OptionSelection[1]));
+             EXPECT_TRUE(click(*M().OptionSelectionNum[1]));
+             return M().TextSelectionNumSkip;
+         },
+         "05", "5", 1},
+        {"Easy Process, name",
+         [this] {
+             OpenWork({"a.txt"});
+             EXPECT_TRUE(click(*M().CheckEasyProcess));
+             EXPECT_TRUE(clickFile(*M().File2, "a.txt"));
+             return M().TextSingleProcessName;
+         },
+         "b/c", "a", 1},
+        {"Easy Process, extension",
+         [this] {
+             OpenWork({"a.txt"});
+             EXPECT_TRUE(click(*M().CheckEasyProcess));
+             EXPECT_TRUE(clickFile(*M().File2, "a.txt"));
+             return M().TextSingleProcessExt;
+         },
+         "t-t", "txt", 1},
+        {"Insert This",
+         [this] {
+             EXPECT_TRUE(click(*M().CommandRenameCriteria));
+             EXPECT_TRUE(click(*frmRen().CheckInsert));
+             EXPECT_TRUE(choose(*frmRen().ComboInsert, 1));
+             return frmRen().TextInsertThis;
+         },
+         "X#", "X", 1},
+        {"new extension",
+         [this] {
+             EXPECT_TRUE(click(*M().CommandRenameCriteria));
+             EXPECT_TRUE(click(*frmRen().CheckExt));
+             return frmRen().TextExt;
+         },
+         "m d", "md", 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.box);
+        TearDown();
+        SetUp();
+        TextBox* box = row.open();
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->EffectivelyVisible() && box->EffectivelyEnabled());
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(WidgetOf(*box));
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(a->editableTextInterface(), nullptr);
+        bool returned = false, allAfter = true;
+        ModalScript script;
+        for (int i = 0; i < row.explained; ++i)
+            script.expect(kMessageBox, [&](Form& f) {
+                allAfter = allAfter && returned;
+                static_cast<FrmMessage&>(f).CommandOK->UserClicks();
+            });
+        a->editableTextInterface()->replaceText(0, a->textInterface()->characterCount(), row.write);
+        returned = true;
+        QCoreApplication::processEvents();
+        script.verifyDone();
+        EXPECT_TRUE(allAfter) << "the tool waited for an explanation to be answered";
+        EXPECT_EQ(box->Text(), row.lands);
+    }
+}
+
+}  // namespace
+}  // namespace qv::test
