@@ -308,9 +308,8 @@ bool WorkText(const MessageKeyField& field) {
                     "view short Help on what to do next and how. This is your first use of the Program so "
                     "that "
                     "Help "
-                    "is being shown automatically. To view it always please press Options and check the Show "
-                    "Little "
-                    "Help Check Box.");
+                    "is being shown automatically. To view it always please press Options and check the 'Show "
+                    "Little Help From Start Of Program' box.");
             return true;
         }
         case MessageId::MessageReviewModeOn: {
