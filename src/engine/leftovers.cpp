@@ -73,6 +73,25 @@ struct Record {
     }
 };
 
+// A record or note as it lies on disk, read only when it is a plain file of a sane size: a pipe or a
+// device planted under a record's name must not hold the program up, nor a link lead elsewhere.
+bool ReadPlainFile(const QString& path, QByteArray& data) {
+    constexpr qint64 kMostBytes = 256 << 20;
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    QFile file;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMostBytes ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    data = file.readAll();
+    return true;
+}
+
 // A name read from a record: one plain name of the record's own folder, or the record is refused.
 bool PlainName(const QJsonValue& v, QString& name) {
     if (!v.isString())
@@ -114,11 +133,11 @@ bool ReadRing(const QJsonObject& o, RecordRing& ring) {
 Record ReadRecord(const QString& folder, const QString& name) {
     Record r;
     const QString base = HolderOfRecord(name);
-    QFile file(folder + name);
-    if (base.isEmpty() || !file.open(QIODevice::ReadOnly))
+    QByteArray data;
+    if (base.isEmpty() || !ReadPlainFile(folder + name, data))
         return r;
     QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument doc = QJsonDocument::fromJson(data, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject())
         return r;
     const QJsonObject o = doc.object();
@@ -272,10 +291,10 @@ QString NotedForm(const QString& folder) {
 
 // The note read back: only whole, clean paths of folders count.
 QStringList ReadNote(const QString& state) {
-    QFile file(state + kNoteName);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray data;
+    if (!ReadPlainFile(state + kNoteName, data))
         return {};
-    const QJsonValue list = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("folders"));
+    const QJsonValue list = QJsonDocument::fromJson(data).object().value(QStringLiteral("folders"));
     QStringList folders;
     for (const QJsonValue& v : list.toArray()) {
         const QString folder = v.toString();
