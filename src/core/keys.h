@@ -347,6 +347,30 @@ constexpr int IndexOf(Action a) {
     return static_cast<int>(a);
 }
 
+// The action's words, as the Action panel shows them and the undo journal writes them; the only
+// place they are spelled.
+inline constexpr std::array<std::string_view, 8> kActionWords{
+    "Rename", "Rename And Copy", "Copy And Rename", "Move And Rename", "Copy",
+    "Move",   "Delete",          "Set Attribute"};
+
+inline QString ActionWords(Action a) {
+    const std::string_view t = kActionWords[static_cast<std::size_t>(IndexOf(a))];
+    return QString::fromLatin1(t.data(), static_cast<qsizetype>(t.size()));
+}
+
+// The action whose words these are (the undo journal's), or none.
+inline std::optional<Action> ActionFromWords(const QString& words) {
+    for (std::size_t i = 0; i < kActionWords.size(); ++i)
+        if (words == QLatin1String(kActionWords[i].data(), static_cast<qsizetype>(kActionWords[i].size())))
+            return static_cast<Action>(i);
+    return std::nullopt;
+}
+
+// How a test's report shows the action.
+inline void PrintTo(Action a, std::ostream* os) {
+    *os << '"' << kActionWords[static_cast<std::size_t>(IndexOf(a))] << '"';
+}
+
 // What each action does with the files, one row per action.
 struct ActionNature {
     bool renames;           // builds new names for the files

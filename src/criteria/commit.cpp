@@ -347,8 +347,7 @@ void SetValueAutoSet() {
 void SetValueRenameSet() {
     // A finished preview was built from the criteria being replaced: the commit takes it back, so its
     // names leave the list. Delete and Set Attribute list the files themselves, which still hold.
-    if (S.ReadyToFinalize && S.ActionName != QLatin1String("Delete") &&
-        S.ActionName != QLatin1String("Set Attribute")) {
+    if (S.ReadyToFinalize && S.ActionName != Action::Delete && S.ActionName != Action::SetAttribute) {
         S.PreviewNames.clear();
         windows().ShowPreviewNames();
     }

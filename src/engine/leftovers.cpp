@@ -372,16 +372,16 @@ void ForgetHeldAsideFolders() {
     }
 }
 
-void RemoveAbandonedCopies(const QString& action, bool undo, const QString& work, const QString& dest) {
-    if (action.isEmpty() || action == QLatin1String("Delete") || action == QLatin1String("Set Attribute"))
+void RemoveAbandonedCopies(std::optional<Action> action, bool undo, const QString& work,
+                           const QString& dest) {
+    if (!action || action == Action::Delete || action == Action::SetAttribute)
         return;
     // An undo puts files back into the work folder; an action writes new names into the work folder
     // when it renames there, and files into the destination when it copies or moves.
-    const bool renamesInPlace =
-        action == QLatin1String("Rename") || action == QLatin1String("Rename And Copy");
+    const bool renamesInPlace = action == Action::Rename || action == Action::RenameAndCopy;
     if (undo || renamesInPlace)
         RemoveFrom(work);
-    if (!undo && action != QLatin1String("Rename") && dest != work)
+    if (!undo && action != Action::Rename && dest != work)
         RemoveFrom(dest);
 }
 

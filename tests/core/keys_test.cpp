@@ -90,9 +90,13 @@ TEST(Actions, PropertiesFollowThePlaceOnThePanel) {
         {Action::Copy, false, true, true, true},         {Action::Move, false, true, true, false},
         {Action::Delete, false, false, false, false},    {Action::SetAttribute, false, false, false, false},
     };
+    const char* const words[] = {"Rename", "Rename And Copy", "Copy And Rename", "Move And Rename",
+                                 "Copy",   "Move",            "Delete",          "Set Attribute"};
     for (int index = 0; index < 8; ++index) {
         const Row& r = rows[index];
         EXPECT_EQ(ActionAt(index), r.action) << index;
+        EXPECT_EQ(ActionWords(r.action), QLatin1String(words[index])) << index;
+        EXPECT_EQ(ActionFromWords(QLatin1String(words[index])), r.action) << index;
         EXPECT_EQ(IndexOf(r.action), index);
         EXPECT_EQ(Renames(r.action), r.renames) << index;
         EXPECT_EQ(NeedsDestination(r.action), r.needsDestination) << index;
@@ -101,6 +105,9 @@ TEST(Actions, PropertiesFollowThePlaceOnThePanel) {
     }
     EXPECT_EQ(ActionAt(-1), Action::Rename);
     EXPECT_EQ(ActionAt(8), Action::Rename);
+    // Words are whole and case-sensitive: a journal whose words name no action names none.
+    EXPECT_FALSE(ActionFromWords(QStringLiteral("Rename and Copy")));
+    EXPECT_FALSE(ActionFromWords(QString()));
 }
 
 }  // namespace

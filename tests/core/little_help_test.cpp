@@ -38,7 +38,7 @@ TEST_F(LittleHelpTest, LinesByState) {
          {"Select files manually.", "To change Action press :- Action.",
           "To set Rename Criteria press :- Rename Criteria.", "To process single file"}},
         {"free, automatic selection found nothing, Delete, undo possible",
-         [] { S.SelKind = 2, S.ActionIndex = 6, S.ActionName = "Delete", S.UndoAvailable = true; },
+         [] { S.SelKind = 2, S.ActionIndex = 6, S.ActionName = Action::Delete, S.UndoAvailable = true; },
          {"Change your selection criteria.", "To undo last Action press :- Undo.\r\nTo change Action",
           "You are trying to Delete files.", "To access Easy Process"}},
         {"free, automatic selection still finds files in the list, none selected",
@@ -63,7 +63,7 @@ TEST_F(LittleHelpTest, LinesByState) {
          {"Change your selection criteria.", "To change Action", "To set Rename Criteria press",
           "To access Easy Process"}},
         {"free, selection, Copy",
-         [] { S.HasSelection = 1, S.ActionIndex = 4, S.ActionName = "Copy"; },
+         [] { S.HasSelection = 1, S.ActionIndex = 4, S.ActionName = Action::Copy; },
          {"To check for possible conflict press :- Finalize.", "To change Action",
           "To change Destination press", "To process single file"}},
         {"free, selection, Rename without criteria",
@@ -78,26 +78,27 @@ TEST_F(LittleHelpTest, LinesByState) {
          {"", "To change Action", "", "To process single file"}},
         {"locked, ready to rename",
          [] {
-             S.ViewLocked = true, S.ReadyToFinalize = true, S.ActionName = "Move And Rename",
+             S.ViewLocked = true, S.ReadyToFinalize = true, S.ActionName = Action::MoveAndRename,
              S.ActionIndex = 3;
          },
          {"", "Press :- Move button to Move And Rename.\r\nPress :- Cancel to cancel.",
           "Everything else is disabled now.", ""}},
         {"locked, Delete ready with files",
          [] {
-             S.ViewLocked = true, S.ReadyToFinalize = true, S.ActionName = "Delete", S.ActionIndex = 6;
+             S.ViewLocked = true, S.ReadyToFinalize = true, S.ActionName = Action::Delete, S.ActionIndex = 6;
              S.HasSelection = 1;
          },
          {"", "Press :- Delete button to Delete.", "You can select files.", ""}},
         {"locked, Set Attribute ready in review mode: no Cancel, no action",
          [] {
-             S.ViewLocked = true, S.ReadyToFinalize = true, S.ActionName = "Set Attribute", S.ActionIndex = 7;
+             S.ViewLocked = true, S.ReadyToFinalize = true, S.ActionName = Action::SetAttribute,
+             S.ActionIndex = 7;
              S.HasSelection = 1, S.ReviewMode = 1;
          },
          {"", "Review Mode is on: the files are not changed.\r\nTo Set Attribute them press :- Action",
           "You can select files. To cancel reset Action", ""}},
         {"locked, Set Attribute without files",
-         [] { S.ViewLocked = true, S.ActionName = "Set Attribute", S.ActionIndex = 7; },
+         [] { S.ViewLocked = true, S.ActionName = Action::SetAttribute, S.ActionIndex = 7; },
          {"", "Select files to Set Attribute.", "To cancel reset Action", ""}},
         {"panel Family",
          [] { S.PanelOpen = true, S.PanelKey = "Family"; },
@@ -172,13 +173,13 @@ TEST_F(LittleHelpTest, CaptionsPluralsAndTheOneFile) {
     S.PreviewNames = {"x", "y"};
     EXPECT_EQ(LittleHelp().listHead, "New Names - Files to be Renamed");
     // Delete and Set Attribute list the selected files, not new names.
-    S.ActionName = "Set Attribute";
+    S.ActionName = Action::SetAttribute;
     EXPECT_EQ(LittleHelp().listHead, "");
     S.ComboFile1 = {"a.txt", "b.bin"};
     EXPECT_EQ(LittleHelp().listHead, "Files Attribute to be changed");
     S.PreviewNames.clear();
     S.ComboFile1 = {"a.txt"};
-    S.ActionName = "Delete";
+    S.ActionName = Action::Delete;
     EXPECT_EQ(LittleHelp().listHead, "File to be Deleted");
     S.ComboFile1.clear();
 

@@ -386,7 +386,7 @@ TEST_F(MessageBoxTest, WorkTextsInsertTheirValues) {
     script.expect(kMessageBox, Box(seen, PressOK))
         .expect(kMessageBox, Box(seen, PressOK))
         .expect(kMessageBox, Box(seen, PressCancel));
-    S.ActionName = QStringLiteral("Move");
+    S.ActionName = Action::Move;
     S.MessageKey = QStringLiteral("MessageSourceDestSame");
     MessageShowWork();
     EXPECT_EQ(seen[0].text,

@@ -298,9 +298,9 @@ TEST_F(CriteriaDialog, SwitchingTheAutoTypeWithNoPlaceEmptiesTheStartBox) {
 }
 
 TEST_F(CriteriaDialog, OKTakesTheNamesOfAFinishedRenamePreviewOffTheList) {
-    for (const char* action : {"Rename", "Delete"}) {
-        const bool rename = QLatin1String(action) == QLatin1String("Rename");
-        S.ActionName = QLatin1String(action);
+    for (const Action action : {Action::Rename, Action::Delete}) {
+        const bool rename = action == Action::Rename;
+        S.ActionName = action;
         S.ReadyToFinalize = true;
         S.PreviewNames = {QStringLiteral("a.md")};
         windows_.listShown.reset();
@@ -310,8 +310,8 @@ TEST_F(CriteriaDialog, OKTakesTheNamesOfAFinishedRenamePreviewOffTheList) {
         }
         ASSERT_TRUE(type(*r.TextExt, QStringLiteral("x")));
         PressOK(r);
-        EXPECT_EQ(S.PreviewNames.isEmpty(), rename) << action;
-        EXPECT_EQ(windows_.listShown.has_value(), rename) << action;
+        EXPECT_EQ(S.PreviewNames.isEmpty(), rename) << ActionWords(action).toStdString();
+        EXPECT_EQ(windows_.listShown.has_value(), rename) << ActionWords(action).toStdString();
         if (rename && windows_.listShown) {
             EXPECT_EQ(*windows_.listShown, QStringList());
         }

@@ -192,7 +192,7 @@ TEST_F(EasyProcess, CopyOrMoveChosenAfterANewNameTakesTheFileUnderItsOwnName) {
         EXPECT_EQ(Name().BackColor(), 0xE0E0E0u);
         EXPECT_EQ(caption(*m.LabelSingleProcessName), "Name");
         EXPECT_EQ(caption(*m.LabelSingleProcessExt), "Extension");
-        EXPECT_EQ(caption(*m.LabelSingleProcess), S.ActionName);
+        EXPECT_EQ(caption(*m.LabelSingleProcess), ActionWords(S.ActionName));
         EXPECT_TRUE(Ready());
         ASSERT_TRUE(click(*m.CommandSingleProcess));
         EXPECT_EQ(FilesIn(dest_), QStringList{"a.txt"});
