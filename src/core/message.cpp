@@ -100,8 +100,8 @@ void KeepUndoQuestionChoice(const MessageAnswer&) {
     S.SkipUndoWarning = S.SkipUndoWarningPending;
 }
 
-MessageWork Reply(const char* word) {
-    return [word](const MessageAnswer&) { S.MessageReply = QLatin1String(word); };
+MessageWork Reply(ReplyId word) {
+    return [word](const MessageAnswer&) { S.MessageReply = word; };
 }
 
 // The program core's own keys.
@@ -125,11 +125,12 @@ const bool kCoreKeysRegistered = [] {
          [](const MessageAnswer& a) {
              S.UndoAvailable = false;
              KeepUndoQuestionChoice(a);
-             S.MessageReply = QStringLiteral("ActionContinue");
+             S.MessageReply = ReplyId::ActionContinue;
          },
          KeepUndoQuestionChoice},
-        {MessageId::MessageHelpShow, Reply("GoToWebSite"), {}},
-        {MessageId::MessageReadyFoundConflict, Reply("ReplyClearConflict"), Reply("ReplyResetConlict")},
+        {MessageId::MessageHelpShow, Reply(ReplyId::GoToWebSite), {}},
+        {MessageId::MessageReadyFoundConflict, Reply(ReplyId::ReplyClearConflict),
+         Reply(ReplyId::ReplyResetConlict)},
     });
     return true;
 }();

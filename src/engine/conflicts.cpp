@@ -414,9 +414,9 @@ void FindConflictStart() {
     S.MessageKey = MessageId::MessageReadyFoundConflict;
     S.MessageReadyText = FindConflictReport();
     MessageShowReady();
-    if (S.MessageReply == QStringLiteral("ReplyClearConflict")) {
+    if (S.MessageReply == ReplyId::ReplyClearConflict) {
         FindConflictClear();
-    } else if (S.MessageReply == QStringLiteral("ReplyResetConlict")) {
+    } else if (S.MessageReply == ReplyId::ReplyResetConlict) {
         S.PreviewNames.clear();
         windows().ShowPreviewNames();
         // Every row back to "OK" with the name its file has now, whatever the panel side rebuilds.

@@ -615,7 +615,7 @@ QString KeepCopy(const QString& folder, const HeldFile& h) {
 
 // Asks `key` about the held files, and on the answer does `yes` or `no` (none: nothing) to each.
 void AskOfHeldFiles(const QString& folder, MessageId key, const QString& what, const QList<HeldFile>& files,
-                    const QString& yesReply, QString (*yes)(const QString&, const HeldFile&),
+                    ReplyId yesReply, QString (*yes)(const QString&, const HeldFile&),
                     QString (*no)(const QString&, const HeldFile&)) {
     FileSystem& fs = fileSystem();
     QStringList lines;
@@ -635,13 +635,13 @@ void AskOfHeldFiles(const QString& folder, MessageId key, const QString& what, c
 
 const bool kRecoveryKeysRegistered = [] {
     RegisterMessageWork({{MessageId::MessageInterruptedRingPutBack,
-                          [](const MessageAnswer&) { S.MessageReply = QStringLiteral("PutRingBack"); },
+                          [](const MessageAnswer&) { S.MessageReply = ReplyId::PutRingBack; },
                           {}},
                          {MessageId::MessageHeldAsideCopy,
-                          [](const MessageAnswer&) { S.MessageReply = QStringLiteral("KeepCopies"); },
+                          [](const MessageAnswer&) { S.MessageReply = ReplyId::KeepCopies; },
                           {}},
                          {MessageId::MessageHeldAsideUndo,
-                          [](const MessageAnswer&) { S.MessageReply = QStringLiteral("FinishUndo"); },
+                          [](const MessageAnswer&) { S.MessageReply = ReplyId::FinishUndo; },
                           {}}});
     return true;
 }();
@@ -736,7 +736,7 @@ void TellOfInterruptedRenames(const QString& folder) {
         const QString what = WhatOf(kinds);
         S.MessageReply.clear();
         Show(MessageId::MessageInterruptedRingPutBack, offer, what);
-        const bool yes = S.MessageReply == QLatin1String("PutRingBack");
+        const bool yes = S.MessageReply == ReplyId::PutRingBack;
         S.MessageReply.clear();
         QStringList told;
         if (yes) {
@@ -796,11 +796,11 @@ void TellOfInterruptedRenames(const QString& folder) {
         // The Copy asked for the copies: the user says whether they stay, or the earlier files come back.
         if (!copies.isEmpty())
             AskOfHeldFiles(folder, MessageId::MessageHeldAsideCopy, QStringLiteral("Copy"), copies,
-                           QStringLiteral("KeepCopies"), KeepCopy, PutEarlierBack);
+                           ReplyId::KeepCopies, KeepCopy, PutEarlierBack);
         // The Undo asked for the earlier files: it is finished, or nothing changes.
         if (!undoing.isEmpty())
             AskOfHeldFiles(folder, MessageId::MessageHeldAsideUndo, QStringLiteral("Undo"), undoing,
-                           QStringLiteral("FinishUndo"), PutEarlierBack, nullptr);
+                           ReplyId::FinishUndo, PutEarlierBack, nullptr);
     }
     if (!plain.isEmpty())
         Show(MessageId::MessageInterruptedRename, plain, WhatOf(plainKinds));

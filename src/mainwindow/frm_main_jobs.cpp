@@ -88,7 +88,7 @@ void FrmMain::CommandJob_Click() {
             return;
         if (!S.SkipUndoWarning && S.UndoAvailable) {
             WorkMessage(MessageId::MessageOldUndoExist);
-            if (S.MessageReply != QLatin1String("ActionContinue"))
+            if (S.MessageReply != ReplyId::ActionContinue)
                 return;
             S.MessageReply.clear();
         }

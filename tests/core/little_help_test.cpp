@@ -101,29 +101,29 @@ TEST_F(LittleHelpTest, LinesByState) {
          [] { S.ViewLocked = true, S.ActionName = Action::SetAttribute, S.ActionIndex = 7; },
          {"", "Select files to Set Attribute.", "To cancel reset Action", ""}},
         {"panel Family",
-         [] { S.PanelOpen = true, S.PanelKey = "Family"; },
+         [] { S.PanelOpen = true, S.PanelKey = PanelId::Family; },
          {"", "Select Program if not selected already.", "Quorvan will exit", "You must finish with Run"}},
         {"panel Help, no help at start",
-         [] { S.PanelOpen = true, S.PanelKey = "Help"; },
+         [] { S.PanelOpen = true, S.PanelKey = PanelId::Help; },
          {"", "", "If you want to view Help", "You must finish with Help"}},
         {"panel Help, help at start: the box named as Options shows it",
-         [] { S.PanelOpen = true, S.PanelKey = "Help", S.HelpAtStart = true; },
+         [] { S.PanelOpen = true, S.PanelKey = PanelId::Help, S.HelpAtStart = true; },
          {"", "",
           "Uncheck the 'Show Little Help From Start Of Program' box in Options if you do not want to see "
           "these informations from start of Program.",
           "You must finish with Help"}},
         {"panel Help, no help at start: the box named as Options shows it",
-         [] { S.PanelOpen = true, S.PanelKey = "Help"; },
+         [] { S.PanelOpen = true, S.PanelKey = PanelId::Help; },
          {"", "",
           "If you want to view Help informations from start of Program then check the 'Show Little Help From "
           "Start Of Program' box in Options.",
           "You must finish with Help"}},
         {"panel Selection",
-         [] { S.PanelOpen = true, S.PanelKey = "Selection"; },
+         [] { S.PanelOpen = true, S.PanelKey = PanelId::Selection; },
          {"While setting File Selection", "1. Current and old", "Pressing Cancel",
           "You must finish or cancel"}},
         {"Easy Process",
-         [] { S.EasyProcessMode = true, S.PanelOpen = true, S.PanelKey = "Selection"; },
+         [] { S.EasyProcessMode = true, S.PanelOpen = true, S.PanelKey = PanelId::Selection; },
          {"", "To change Action press :- Action.", "", "To process multiple files"}},
         {"busy",
          [] { S.JobBusy = true, S.EasyProcessMode = true; },
@@ -191,7 +191,7 @@ TEST_F(LittleHelpTest, CaptionsPluralsAndTheOneFile) {
     windows.ShowList(FileList::Work, {"a.txt", "b.bin", "c.txt"}, {"c.txt"});  // gone from the disk
     EXPECT_EQ(LittleHelp().fileNum, "File # 3 : 0KB");
 
-    S.FrameKey = "InfoFrame";
+    S.FrameKey = FrameId::InfoFrame;
     EXPECT_EQ(LittleHelp().priority, "Priority : To access press Hide.");
     EXPECT_TRUE(LittleHelp().head.startsWith("Little Help is being shown"));
     S.ViewLocked = true;

@@ -402,7 +402,7 @@ TEST_F(CriteriaDialog, OneIncompleteCriterionAskedAndCompletedOnYes) {
     EXPECT_TRUE(r.Visible());
     EXPECT_EQ(windows_.commits, 0);
     EXPECT_EQ(r.CheckInsert->Value(), 1);
-    EXPECT_EQ(S.MessageReply, QString());
+    EXPECT_EQ(S.MessageReply, ReplyField());
 }
 
 TEST_F(CriteriaDialog, SeveralIncompleteAreNumberedAndNoSwitchesThemOff) {

@@ -142,7 +142,7 @@ TEST_F(ActionPanel, SetAttributeWithoutAnAttributeKeepsTheCommittedAction) {
     Open();
     Choose(M().OptionAction[7]);
     ASSERT_FALSE(M().CommandActionOK->Enabled());
-    S.PanelKey = QStringLiteral("Action");
+    S.PanelKey = PanelId::Action;
     SetValueByKey();  // a commit that gets here all the same
     EXPECT_EQ(S.ActionIndex, 4);
     EXPECT_EQ(S.ActionName, Action::Copy);
@@ -225,7 +225,7 @@ TEST_F(ActionPanel, WhileTheDialogIsOpenThePanelWaitsAndCancelRestoresFolderAndA
     M().CommandActionCancel->Click();
     M().CommandAction->Click();
     EXPECT_TRUE(M().FrameAction->Visible());
-    EXPECT_EQ(S.PanelKey, "Action");
+    EXPECT_EQ(S.PanelKey, PanelId::Action);
     EXPECT_EQ(S.ActionName, Action::Copy);
     ASSERT_TRUE(click(*frmMove().CommandActionMoveCancel));
     EXPECT_FALSE(frmMove().Visible());

@@ -241,7 +241,7 @@ TEST_F(OptionsPanel, PriorityExamplesAndLabels) {
     // With one operation on there is no order to show.
     Switch("Remove", false);
     EXPECT_EQ(S.PrioritySlot1, "Insert");
-    S.PanelKey = QStringLiteral("RenameSet");
+    S.PanelKey = PanelId::RenameSet;
     S.EditInsertPlace = 1;
     SetValueByKey();
     EXPECT_EQ(M().LabelPriority1st->Caption(), "");
