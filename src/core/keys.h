@@ -335,6 +335,10 @@ using SetNullKeyField = Key<SetNullId>;
 using PanelKeyField = Key<PanelId>;
 using FrameKeyField = Key<FrameId>;
 using ReplyField = Key<ReplyId>;
+using InsertTypeField = Key<InsertTypeId>;
+using ReplaceTypeField = Key<ReplaceTypeId>;
+using RemoveTypeField = Key<RemoveTypeId>;
+using AutoPlaceField = Key<AutoPlaceId>;
 
 // The eight actions of the Action panel, by their place on it (ActionIndex).
 enum class Action {

@@ -105,25 +105,25 @@ void SetValueInsertSet() {
             Switched(kInsert, true);
         switch (k) {
             case 1:
-                S.InsertType = KeyWord(InsertTypeId::InsertAfterNumChars);
+                S.InsertType = InsertTypeId::InsertAfterNumChars;
                 break;
             case 2:
-                S.InsertType = KeyWord(InsertTypeId::InsertBeforeNumChars);
+                S.InsertType = InsertTypeId::InsertBeforeNumChars;
                 break;
             case 3:
-                S.InsertType = KeyWord(InsertTypeId::InsertAfterNumChars);
+                S.InsertType = InsertTypeId::InsertAfterNumChars;
                 S.InsertAfterN = S.InsertNPending;
                 break;
             case 4:
-                S.InsertType = KeyWord(InsertTypeId::InsertBeforeNumChars);
+                S.InsertType = InsertTypeId::InsertBeforeNumChars;
                 S.InsertBeforeN = S.InsertNPending;
                 break;
             case 5:
-                S.InsertType = KeyWord(InsertTypeId::InsertAfterAString);
+                S.InsertType = InsertTypeId::InsertAfterAString;
                 S.InsertAfterString = S.InsertStringPending;
                 break;
             case 6:
-                S.InsertType = KeyWord(InsertTypeId::InsertBeforeAString);
+                S.InsertType = InsertTypeId::InsertBeforeAString;
                 S.InsertBeforeString = S.InsertStringPending;
                 break;
             default:
@@ -155,48 +155,48 @@ void SetValueReplaceSet() {
             S.ReplaceCharCount = S.ReplaceCharCountPending;
         switch (k) {
             case 1:
-                S.ReplaceType = KeyWord(ReplaceTypeId::ReplaceFileName);
+                S.ReplaceType = ReplaceTypeId::ReplaceFileName;
                 break;
             case 2:
-                S.ReplaceType = KeyWord(ReplaceTypeId::ReplaceAString);
+                S.ReplaceType = ReplaceTypeId::ReplaceAString;
                 S.ReplaceString = S.ReplaceStringPending;
                 break;
             case 3:
-                S.ReplaceType = KeyWord(ReplaceTypeId::ReplaceAfterNumChars);
+                S.ReplaceType = ReplaceTypeId::ReplaceAfterNumChars;
                 S.ReplaceAfterN = S.ReplaceNPending;
                 break;
             case 4:
-                S.ReplaceType = KeyWord(ReplaceTypeId::ReplaceBeforeNumChars);
+                S.ReplaceType = ReplaceTypeId::ReplaceBeforeNumChars;
                 S.ReplaceBeforeN = S.ReplaceNPending;
                 break;
             case 5:
-                S.ReplaceType = KeyWord(ReplaceTypeId::ReplaceAfterAString);
+                S.ReplaceType = ReplaceTypeId::ReplaceAfterAString;
                 S.ReplaceAfterString = S.ReplacePlaceStringPending;
                 break;
             case 6:
-                S.ReplaceType = KeyWord(ReplaceTypeId::ReplaceBeforeAString);
+                S.ReplaceType = ReplaceTypeId::ReplaceBeforeAString;
                 S.ReplaceBeforeString = S.ReplacePlaceStringPending;
                 break;
             case 7:
-                S.ReplaceType = KeyWord(ReplaceTypeId::ReplaceCharAfterNumChars);
+                S.ReplaceType = ReplaceTypeId::ReplaceCharAfterNumChars;
                 break;
             case 8:
-                S.ReplaceType = KeyWord(ReplaceTypeId::ReplaceCharBeforeNumChars);
+                S.ReplaceType = ReplaceTypeId::ReplaceCharBeforeNumChars;
                 break;
             case 9:
-                S.ReplaceType = KeyWord(ReplaceTypeId::ReplaceCharAfterNumChars);
+                S.ReplaceType = ReplaceTypeId::ReplaceCharAfterNumChars;
                 S.ReplaceAfterN = S.ReplaceCharNPending;
                 break;
             case 10:
-                S.ReplaceType = KeyWord(ReplaceTypeId::ReplaceCharBeforeNumChars);
+                S.ReplaceType = ReplaceTypeId::ReplaceCharBeforeNumChars;
                 S.ReplaceBeforeN = S.ReplaceCharNPending;
                 break;
             case 11:
-                S.ReplaceType = KeyWord(ReplaceTypeId::ReplaceCharAfterAString);
+                S.ReplaceType = ReplaceTypeId::ReplaceCharAfterAString;
                 S.ReplaceAfterString = S.ReplaceCharStringPending;
                 break;
             case 12:
-                S.ReplaceType = KeyWord(ReplaceTypeId::ReplaceCharBeforeAString);
+                S.ReplaceType = ReplaceTypeId::ReplaceCharBeforeAString;
                 S.ReplaceBeforeString = S.ReplaceCharStringPending;
                 break;
             default:
@@ -226,45 +226,45 @@ void SetValueRemoveSet() {
             S.RemoveCharCount = S.EditRemoveNumChars;
         switch (k) {
             case 1:
-                S.RemoveType = KeyWord(RemoveTypeId::RemoveAString);
+                S.RemoveType = RemoveTypeId::RemoveAString;
                 S.RemoveString = S.EditRemoveString;
                 break;
             case 2:
-                S.RemoveType = KeyWord(RemoveTypeId::RemoveAfterNumChars);
+                S.RemoveType = RemoveTypeId::RemoveAfterNumChars;
                 S.RemoveAfterN = S.EditRemoveAfterNumChars;
                 break;
             case 3:
-                S.RemoveType = KeyWord(RemoveTypeId::RemoveBeforeNumChars);
+                S.RemoveType = RemoveTypeId::RemoveBeforeNumChars;
                 S.RemoveBeforeN = S.EditRemoveAfterNumChars;
                 break;
             case 4:
-                S.RemoveType = KeyWord(RemoveTypeId::RemoveAfterAString);
+                S.RemoveType = RemoveTypeId::RemoveAfterAString;
                 S.RemoveAfterString = S.EditRemoveAfterString;
                 break;
             case 5:
-                S.RemoveType = KeyWord(RemoveTypeId::RemoveBeforeAString);
+                S.RemoveType = RemoveTypeId::RemoveBeforeAString;
                 S.RemoveBeforeString = S.EditRemoveAfterString;
                 break;
             case 6:
-                S.RemoveType = KeyWord(RemoveTypeId::RemoveCharAfterNumChars);
+                S.RemoveType = RemoveTypeId::RemoveCharAfterNumChars;
                 break;
             case 7:
-                S.RemoveType = KeyWord(RemoveTypeId::RemoveCharBeforeNumChars);
+                S.RemoveType = RemoveTypeId::RemoveCharBeforeNumChars;
                 break;
             case 8:
-                S.RemoveType = KeyWord(RemoveTypeId::RemoveCharAfterNumChars);
+                S.RemoveType = RemoveTypeId::RemoveCharAfterNumChars;
                 S.RemoveAfterN = S.EditRemoveCharAfterNumChars;
                 break;
             case 9:
-                S.RemoveType = KeyWord(RemoveTypeId::RemoveCharBeforeNumChars);
+                S.RemoveType = RemoveTypeId::RemoveCharBeforeNumChars;
                 S.RemoveBeforeN = S.EditRemoveCharAfterNumChars;
                 break;
             case 10:
-                S.RemoveType = KeyWord(RemoveTypeId::RemoveCharAfterAString);
+                S.RemoveType = RemoveTypeId::RemoveCharAfterAString;
                 S.RemoveAfterString = S.EditRemoveCharAfterString;
                 break;
             case 11:
-                S.RemoveType = KeyWord(RemoveTypeId::RemoveCharBeforeAString);
+                S.RemoveType = RemoveTypeId::RemoveCharBeforeAString;
                 S.RemoveBeforeString = S.EditRemoveCharAfterString;
                 break;
             default:
@@ -308,25 +308,25 @@ void SetValueAutoSet() {
         }
         switch (S.EditAutoPlaceIndex) {
             case 1:
-                S.RenAutoPlace = KeyWord(AutoPlaceId::AutoAfterNumChars);
+                S.RenAutoPlace = AutoPlaceId::AutoAfterNumChars;
                 break;
             case 2:
-                S.RenAutoPlace = KeyWord(AutoPlaceId::AutoBeforeNumChars);
+                S.RenAutoPlace = AutoPlaceId::AutoBeforeNumChars;
                 break;
             case 3:
-                S.RenAutoPlace = KeyWord(AutoPlaceId::AutoAfterNumChars);
+                S.RenAutoPlace = AutoPlaceId::AutoAfterNumChars;
                 S.RenAutoAfterNumChars = S.EditAutoNumChars;
                 break;
             case 4:
-                S.RenAutoPlace = KeyWord(AutoPlaceId::AutoBeforeNumChars);
+                S.RenAutoPlace = AutoPlaceId::AutoBeforeNumChars;
                 S.RenAutoBeforeNumChars = S.EditAutoNumChars;
                 break;
             case 5:
-                S.RenAutoPlace = KeyWord(AutoPlaceId::AutoAfterAString);
+                S.RenAutoPlace = AutoPlaceId::AutoAfterAString;
                 S.RenAutoAfterString = S.EditAutoString;
                 break;
             case 6:
-                S.RenAutoPlace = KeyWord(AutoPlaceId::AutoBeforeAString);
+                S.RenAutoPlace = AutoPlaceId::AutoBeforeAString;
                 S.RenAutoBeforeString = S.EditAutoString;
                 break;
             default:

@@ -463,7 +463,7 @@ TEST_F(CriteriaDialog, ReplaceFileNamesForSeveralFilesAsksForAuto) {
     ASSERT_TRUE(choose(*r.ComboAutoPlace, 2));
     ASSERT_TRUE(type(*r.TextAutoStart, QStringLiteral("1")));
     PressOK(r);
-    EXPECT_EQ(S.ReplaceType, QStringLiteral("ReplaceFileName"));
+    EXPECT_EQ(S.ReplaceType, ReplaceTypeId::ReplaceFileName);
 }
 
 TEST_F(CriteriaDialog, CancelPutsTheCommittedStateBackIntoDialogAndPending) {

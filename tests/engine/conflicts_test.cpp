@@ -275,7 +275,7 @@ TEST_F(ConflictsTest, CancelRestoresEveryRow) {
     Select({"a.t", "b.t", "c"});
     S.PriorityCount = 1;
     S.PrioritySlot1 = "Replace";
-    S.ReplaceType = "ReplaceFileName";
+    S.ReplaceType = ReplaceTypeId::ReplaceFileName;
     S.ReplaceWith = "same";
     FinalizeNewNames();
     answerCancel = true;
