@@ -139,7 +139,9 @@ PriorityLook PriorityView(const QString& first, const QString& second, const QSt
     if (first == second || second == third || first == third) {
         v.sameTwice = true;
         v.backToCommitted = true;
-    } else if (first != S.PrioritySlot1 || second != S.PrioritySlot2 || third != S.PrioritySlot3) {
+    } else if (SlotField::FromText(first) != S.PrioritySlot1 ||
+               SlotField::FromText(second) != S.PrioritySlot2 ||
+               SlotField::FromText(third) != S.PrioritySlot3) {
         v.newOrder = true;
         v.okEnabled = true;
         v.backToCommitted = true;

@@ -339,6 +339,7 @@ using InsertTypeField = Key<InsertTypeId>;
 using ReplaceTypeField = Key<ReplaceTypeId>;
 using RemoveTypeField = Key<RemoveTypeId>;
 using AutoPlaceField = Key<AutoPlaceId>;
+using SlotField = Key<SlotId>;
 
 // The eight actions of the Action panel, by their place on it (ActionIndex).
 enum class Action {

@@ -293,8 +293,8 @@ class LetterRun {
     bool ended_ = false;
 };
 
-void RunSlot(const QString& slot) {
-    const std::optional<SlotId> op = KeyFromQString<SlotId>(slot);
+void RunSlot(const SlotField& slot) {
+    const std::optional<SlotId> op = slot.id();
     if (!op)
         return;
     switch (*op) {

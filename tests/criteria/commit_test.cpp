@@ -233,15 +233,15 @@ TEST_F(CriteriaCommit, PriorityFollowsTheSwitchesAndIsNotCountedTwice) {
     S.ReplaceWithPending = QStringLiteral("W");
     SetValueRenameSet();
     EXPECT_EQ(S.PriorityCount, 1);
-    EXPECT_EQ(S.PrioritySlot1, QStringLiteral("Replace"));
+    EXPECT_EQ(S.PrioritySlot1, SlotId::Replace);
 
     S.EditInsertPlace = 1;
     S.InsertTextPending = QStringLiteral("T");
     SetValueRenameSet();
     EXPECT_EQ(S.PriorityCount, 2);
     EXPECT_EQ(S.NonDefaultCount, 2);
-    EXPECT_EQ(S.PrioritySlot1, QStringLiteral("Insert"));
-    EXPECT_EQ(S.PrioritySlot2, QStringLiteral("Replace"));
+    EXPECT_EQ(S.PrioritySlot1, SlotId::Insert);
+    EXPECT_EQ(S.PrioritySlot2, SlotId::Replace);
 
     SetValueRenameSet();  // the same criteria again
     EXPECT_EQ(S.PriorityCount, 2);
@@ -256,14 +256,14 @@ TEST_F(CriteriaCommit, PriorityFollowsTheSwitchesAndIsNotCountedTwice) {
     S.EditRemoveString = QStringLiteral("x");
     SetValueRenameSet();
     EXPECT_EQ(S.PriorityCount, 2);
-    EXPECT_EQ(S.PrioritySlot1, QStringLiteral("Remove"));
-    EXPECT_EQ(S.PrioritySlot2, QStringLiteral("Insert"));
+    EXPECT_EQ(S.PrioritySlot1, SlotId::Remove);
+    EXPECT_EQ(S.PrioritySlot2, SlotId::Insert);
 
     // Switching one off leaves the other in slot 1.
     S.EditRemoveKind = 0;
     SetValueRenameSet();
     EXPECT_EQ(S.PriorityCount, 1);
-    EXPECT_EQ(S.PrioritySlot1, QStringLiteral("Insert"));
+    EXPECT_EQ(S.PrioritySlot1, SlotId::Insert);
     EXPECT_TRUE(S.NamesToBuild);
     S.EditInsertPlace = 0;
     SetValueRenameSet();

@@ -118,13 +118,13 @@ TEST_F(NamesTest, PositionalOperationsOnAbcdefg) {
         QString out;
     };
     auto replace = [](KeyName<ReplaceTypeId> type) {
-        S.PriorityCount = 1, S.PrioritySlot1 = "Replace", S.ReplaceType = type.id, S.ReplaceWith = "x";
+        S.PriorityCount = 1, S.PrioritySlot1 = SlotId::Replace, S.ReplaceType = type.id, S.ReplaceWith = "x";
     };
     auto remove = [](KeyName<RemoveTypeId> type) {
-        S.PriorityCount = 1, S.PrioritySlot1 = "Remove", S.RemoveType = type.id;
+        S.PriorityCount = 1, S.PrioritySlot1 = SlotId::Remove, S.RemoveType = type.id;
     };
     auto insert = [](KeyName<InsertTypeId> type) {
-        S.PriorityCount = 1, S.PrioritySlot1 = "Insert", S.InsertType = type.id;
+        S.PriorityCount = 1, S.PrioritySlot1 = SlotId::Insert, S.InsertType = type.id;
     };
     const Case cases[] = {
         {"replace 3 after 2",
@@ -201,7 +201,7 @@ TEST_F(NamesTest, MissingAndShortPlacesFollowTheOptions) {
         bool marked;
         int* counter;
     };
-    auto op = [](const char* slot) { S.PriorityCount = 1, S.PrioritySlot1 = slot; };
+    auto op = [](KeyName<SlotId> slot) { S.PriorityCount = 1, S.PrioritySlot1 = slot.id; };
     const Case cases[] = {
         {"insert after 5 of 4, marked",
          [&] { op("Insert"), S.InsertType = InsertTypeId::InsertAfterNumChars, S.InsertAfterN = 5, S.InsertText = "-"; },
@@ -301,7 +301,7 @@ TEST_F(NamesTest, CharactersOutsideTheBasicPlaneStayWhole) {
         QString out;
         bool marked = false;
     };
-    auto slot = [](const char* s) { S.PriorityCount = 1, S.PrioritySlot1 = s; };
+    auto slot = [](KeyName<SlotId> s) { S.PriorityCount = 1, S.PrioritySlot1 = s.id; };
     auto replace = [&](KeyName<ReplaceTypeId> type) { slot("Replace"), S.ReplaceType = type.id, S.ReplaceWith = "x"; };
     auto remove = [&](KeyName<RemoveTypeId> type) { slot("Remove"), S.RemoveType = type.id; };
     auto insert = [&](KeyName<InsertTypeId> type) { slot("Insert"), S.InsertType = type.id, S.InsertText = "-"; };
@@ -385,8 +385,8 @@ TEST_F(NamesTest, CharactersOutsideTheBasicPlaneStayWhole) {
 TEST_F(NamesTest, MarkedRowsSkippedByPositionalButRewrittenByWholeName) {
     Select({"ABCD.t", "ABCDEF.t", "ZZZZZZ.t"});
     S.PriorityCount = 2;
-    S.PrioritySlot1 = "Insert";
-    S.PrioritySlot2 = "Replace";
+    S.PrioritySlot1 = SlotId::Insert;
+    S.PrioritySlot2 = SlotId::Replace;
     S.InsertType = InsertTypeId::InsertAfterNumChars;
     S.InsertAfterN = 5;
     S.InsertText = "+";
@@ -419,7 +419,7 @@ TEST_F(NamesTest, MarkedRowsSkippedByPositionalButRewrittenByWholeName) {
     Select({"ab.t", "cd.t"});
     S.ComboClearString[1] = "#$#";
     S.PriorityCount = 1;
-    S.PrioritySlot1 = "Replace";
+    S.PrioritySlot1 = SlotId::Replace;
     S.ReplaceType = ReplaceTypeId::ReplaceFileName;
     S.ReplaceWith = "n";
     FinalizeNewNames();
@@ -427,7 +427,7 @@ TEST_F(NamesTest, MarkedRowsSkippedByPositionalButRewrittenByWholeName) {
 }
 
 TEST_F(NamesTest, PriorityOrderChangesTheResult) {
-    auto run = [&](const char* first, const char* second) {
+    auto run = [&](SlotId first, SlotId second) {
         ResetState();
         Select({"abc.t"});
         S.PriorityCount = 2;
@@ -441,13 +441,13 @@ TEST_F(NamesTest, PriorityOrderChangesTheResult) {
         FinalizeNewNames();
         return SelectionNewName(0);
     };
-    EXPECT_EQ(run("Insert", "Remove"), "bc.t");
-    EXPECT_EQ(run("Remove", "Insert"), "xabc.t");
+    EXPECT_EQ(run(SlotId::Insert, SlotId::Remove), "bc.t");
+    EXPECT_EQ(run(SlotId::Remove, SlotId::Insert), "xabc.t");
     // Case runs before Auto, so the running value is never case-converted; a slot "Auto" runs it too.
     ResetState();
     Select({"ab.t"});
     S.CaseOn = 1, S.CaseScope = "FileName", S.CaseTo = "Lower Case";
-    S.PriorityCount = 1, S.PrioritySlot1 = "Auto";
+    S.PriorityCount = 1, S.PrioritySlot1 = SlotId::Auto;
     S.RenAutoKind = "Capital Letter", S.RenAutoPlace = AutoPlaceId::AutoAfterNumChars, S.RenAutoStartLetters = "Q";
     FinalizeNewNames();
     EXPECT_EQ(SelectionNewName(0), "Qab.t");

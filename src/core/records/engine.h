@@ -105,9 +105,9 @@ struct AutoCriterion {
 
 struct PriorityOrder {
     int PriorityCount = 0;  // how many of Insert, Replace, Remove are on
-    QString PrioritySlot1 = QStringLiteral("Insert");
-    QString PrioritySlot2 = QStringLiteral("Replace");
-    QString PrioritySlot3 = QStringLiteral("Remove");
+    SlotField PrioritySlot1 = SlotId::Insert;
+    SlotField PrioritySlot2 = SlotId::Replace;
+    SlotField PrioritySlot3 = SlotId::Remove;
 };
 
 // Each switch is on only when it holds exactly 1.
