@@ -309,9 +309,8 @@ bool WorkText(const MessageKeyField& field) {
                     "view short Help on what to do next and how. This is your first use of the Program so "
                     "that "
                     "Help "
-                    "is being shown automatically. To view it always please press Options and check the Show "
-                    "Little "
-                    "Help Check Box.");
+                    "is being shown automatically. To view it always please press Options and check the 'Show "
+                    "Little Help From Start Of Program' box.");
             return true;
         }
         case MessageId::MessageReviewModeOn: {
@@ -693,15 +692,18 @@ void ShowSystemFailure(const QString& procedure, const QString& detail, int syst
     S.MessageButtons = QStringLiteral("OK");
     S.MessageInput.clear();
     S.MessageBugDetail.clear();
-    const int error = systemError > 0 ? systemError : ErrorOfReason(detail);
     S.MessageText = TaskOf(procedure);
     if (!detail.isEmpty())
         S.MessageText += kPara + detail;
-    S.MessageText += kPara + AdviceFor(error);
+    S.MessageText += kPara + FailureAdvice(detail, systemError);
     MessageShow(S.MessageHead, S.MessageText, S.MessageButtons, S.MessageInput);
 }
 
 }  // namespace
+
+QString FailureAdvice(const QString& detail, int systemError) {
+    return AdviceFor(systemError > 0 ? systemError : ErrorOfReason(detail));
+}
 
 void ReportBug(const char* procedure, const QString& detail, int systemError) {
     S.MessageKey = MessageKeyField::FromText(QStringLiteral("Bug-Quorvan-") + QLatin1String(procedure));

@@ -46,7 +46,7 @@ void SetValueCaseSet() {
         S.CaseOn = 0;
         S.CaseTo.clear();
         S.CaseScope.clear();
-        S.EditCaseChoice = 0;
+        S.EditCaseChoice = ListIndexOf(CaseChoice::NoChange);
     }
     S.RenCaseOption = S.EditCaseOption;
     S.RenCaseChoice = S.EditCaseChoice;
@@ -97,44 +97,46 @@ void SetValueInsertSet() {
     S.InsertAfterN = S.InsertBeforeN = 0;
     S.InsertAfterString.clear();
     S.InsertBeforeString.clear();
-    const int k = S.EditInsertPlace;
-    if (k != 0) {
+    using enum InsertPlace;
+    const InsertPlace k = PositionAt<InsertPlace>(S.EditInsertPlace);
+    const bool wasOn = PositionAt<InsertPlace>(S.RenInsertPlace) != None;
+    if (k != None) {
         S.InsertOn = 1;
         S.InsertText = S.InsertTextPending;
-        if (S.RenInsertPlace == 0)
+        if (!wasOn)
             Switched(kInsert, true);
         switch (k) {
-            case 1:
+            case AtStart:
                 S.InsertType = InsertTypeId::InsertAfterNumChars;
                 break;
-            case 2:
+            case AtEnd:
                 S.InsertType = InsertTypeId::InsertBeforeNumChars;
                 break;
-            case 3:
+            case AfterNumChars:
                 S.InsertType = InsertTypeId::InsertAfterNumChars;
                 S.InsertAfterN = S.InsertNPending;
                 break;
-            case 4:
+            case BeforeNumChars:
                 S.InsertType = InsertTypeId::InsertBeforeNumChars;
                 S.InsertBeforeN = S.InsertNPending;
                 break;
-            case 5:
+            case AfterAString:
                 S.InsertType = InsertTypeId::InsertAfterAString;
                 S.InsertAfterString = S.InsertStringPending;
                 break;
-            case 6:
+            case BeforeAString:
                 S.InsertType = InsertTypeId::InsertBeforeAString;
                 S.InsertBeforeString = S.InsertStringPending;
                 break;
             default:
                 break;
         }
-        S.RenInsertPlace = k;
+        S.RenInsertPlace = ListIndexOf(k);
     } else {
         S.InsertOn = 0;
-        if (S.RenInsertPlace != 0)
+        if (wasOn)
             Switched(kInsert, false);
-        S.RenInsertPlace = 0;
+        S.RenInsertPlace = ListIndexOf(None);
     }
 }
 
@@ -145,69 +147,71 @@ void SetValueReplaceSet() {
     S.ReplaceCharCount = S.ReplaceAfterN = S.ReplaceBeforeN = 0;
     S.ReplaceAfterString.clear();
     S.ReplaceBeforeString.clear();
-    const int k = S.EditReplaceKind;
-    if (k != 0) {
+    using enum ReplaceKind;
+    const ReplaceKind k = PositionAt<ReplaceKind>(S.EditReplaceKind);
+    const bool wasOn = PositionAt<ReplaceKind>(S.RenReplaceKind) != None;
+    if (k != None) {
         S.ReplaceOn = 1;
         S.ReplaceWith = S.ReplaceWithPending;
-        if (S.RenReplaceKind == 0)
+        if (!wasOn)
             Switched(kReplace, true);
-        if (k >= 7 && k <= 12)
+        if (k >= CharFromStart && k <= CharBeforeAString)
             S.ReplaceCharCount = S.ReplaceCharCountPending;
         switch (k) {
-            case 1:
+            case FileName:
                 S.ReplaceType = ReplaceTypeId::ReplaceFileName;
                 break;
-            case 2:
+            case AString:
                 S.ReplaceType = ReplaceTypeId::ReplaceAString;
                 S.ReplaceString = S.ReplaceStringPending;
                 break;
-            case 3:
+            case AfterNumChars:
                 S.ReplaceType = ReplaceTypeId::ReplaceAfterNumChars;
                 S.ReplaceAfterN = S.ReplaceNPending;
                 break;
-            case 4:
+            case BeforeNumChars:
                 S.ReplaceType = ReplaceTypeId::ReplaceBeforeNumChars;
                 S.ReplaceBeforeN = S.ReplaceNPending;
                 break;
-            case 5:
+            case AfterAString:
                 S.ReplaceType = ReplaceTypeId::ReplaceAfterAString;
                 S.ReplaceAfterString = S.ReplacePlaceStringPending;
                 break;
-            case 6:
+            case BeforeAString:
                 S.ReplaceType = ReplaceTypeId::ReplaceBeforeAString;
                 S.ReplaceBeforeString = S.ReplacePlaceStringPending;
                 break;
-            case 7:
+            case CharFromStart:
                 S.ReplaceType = ReplaceTypeId::ReplaceCharAfterNumChars;
                 break;
-            case 8:
+            case CharFromEnd:
                 S.ReplaceType = ReplaceTypeId::ReplaceCharBeforeNumChars;
                 break;
-            case 9:
+            case CharAfterNumChars:
                 S.ReplaceType = ReplaceTypeId::ReplaceCharAfterNumChars;
                 S.ReplaceAfterN = S.ReplaceCharNPending;
                 break;
-            case 10:
+            case CharBeforeNumChars:
                 S.ReplaceType = ReplaceTypeId::ReplaceCharBeforeNumChars;
                 S.ReplaceBeforeN = S.ReplaceCharNPending;
                 break;
-            case 11:
+            case CharAfterAString:
                 S.ReplaceType = ReplaceTypeId::ReplaceCharAfterAString;
                 S.ReplaceAfterString = S.ReplaceCharStringPending;
                 break;
-            case 12:
+            case CharBeforeAString:
                 S.ReplaceType = ReplaceTypeId::ReplaceCharBeforeAString;
                 S.ReplaceBeforeString = S.ReplaceCharStringPending;
                 break;
             default:
                 break;
         }
-        S.RenReplaceKind = k;
+        S.RenReplaceKind = ListIndexOf(k);
     } else {
         S.ReplaceOn = 0;
-        if (S.RenReplaceKind != 0)
+        if (wasOn)
             Switched(kReplace, false);
-        S.RenReplaceKind = 0;
+        S.RenReplaceKind = ListIndexOf(None);
     }
 }
 
@@ -217,69 +221,72 @@ void SetValueRemoveSet() {
     S.RemoveCharCount = S.RemoveAfterN = S.RemoveBeforeN = 0;
     S.RemoveAfterString.clear();
     S.RemoveBeforeString.clear();
-    const int k = S.EditRemoveKind;
-    if (k != 0) {
+    using enum RemoveKind;
+    const RemoveKind k = PositionAt<RemoveKind>(S.EditRemoveKind);
+    const bool wasOn = PositionAt<RemoveKind>(S.RenRemoveKind) != None;
+    if (k != None) {
         S.RemoveOn = 1;
-        if (S.RenRemoveKind == 0)
+        if (!wasOn)
             Switched(kRemove, true);
-        if (k >= 6 && k <= 11)
+        if (k >= CharFromStart && k <= CharBeforeAString)
             S.RemoveCharCount = S.EditRemoveNumChars;
         switch (k) {
-            case 1:
+            case AString:
                 S.RemoveType = RemoveTypeId::RemoveAString;
                 S.RemoveString = S.EditRemoveString;
                 break;
-            case 2:
+            case AfterNumChars:
                 S.RemoveType = RemoveTypeId::RemoveAfterNumChars;
                 S.RemoveAfterN = S.EditRemoveAfterNumChars;
                 break;
-            case 3:
+            case BeforeNumChars:
                 S.RemoveType = RemoveTypeId::RemoveBeforeNumChars;
                 S.RemoveBeforeN = S.EditRemoveAfterNumChars;
                 break;
-            case 4:
+            case AfterAString:
                 S.RemoveType = RemoveTypeId::RemoveAfterAString;
                 S.RemoveAfterString = S.EditRemoveAfterString;
                 break;
-            case 5:
+            case BeforeAString:
                 S.RemoveType = RemoveTypeId::RemoveBeforeAString;
                 S.RemoveBeforeString = S.EditRemoveAfterString;
                 break;
-            case 6:
+            case CharFromStart:
                 S.RemoveType = RemoveTypeId::RemoveCharAfterNumChars;
                 break;
-            case 7:
+            case CharFromEnd:
                 S.RemoveType = RemoveTypeId::RemoveCharBeforeNumChars;
                 break;
-            case 8:
+            case CharAfterNumChars:
                 S.RemoveType = RemoveTypeId::RemoveCharAfterNumChars;
                 S.RemoveAfterN = S.EditRemoveCharAfterNumChars;
                 break;
-            case 9:
+            case CharBeforeNumChars:
                 S.RemoveType = RemoveTypeId::RemoveCharBeforeNumChars;
                 S.RemoveBeforeN = S.EditRemoveCharAfterNumChars;
                 break;
-            case 10:
+            case CharAfterAString:
                 S.RemoveType = RemoveTypeId::RemoveCharAfterAString;
                 S.RemoveAfterString = S.EditRemoveCharAfterString;
                 break;
-            case 11:
+            case CharBeforeAString:
                 S.RemoveType = RemoveTypeId::RemoveCharBeforeAString;
                 S.RemoveBeforeString = S.EditRemoveCharAfterString;
                 break;
             default:
                 break;
         }
-        S.RenRemoveKind = k;
+        S.RenRemoveKind = ListIndexOf(k);
     } else {
         S.RemoveOn = 0;
-        if (S.RenRemoveKind != 0)
+        if (wasOn)
             Switched(kRemove, false);
-        S.RenRemoveKind = 0;
+        S.RenRemoveKind = ListIndexOf(None);
     }
 }
 
 void SetValueAutoSet() {
+    using enum AutoPlace;
     S.RenAutoPlace.clear();
     S.RenAutoKind.clear();
     S.RenAutoStartLetters.clear();
@@ -306,26 +313,26 @@ void SetValueAutoSet() {
             // The letters' case follows the small-letter choice, whatever the box was left holding.
             S.RenAutoStartLetters = S.RenAutoSmall ? S.EditAutoStart.toLower() : S.EditAutoStart.toUpper();
         }
-        switch (S.EditAutoPlaceIndex) {
-            case 1:
+        switch (PositionAt<AutoPlace>(S.EditAutoPlaceIndex)) {
+            case AtStart:
                 S.RenAutoPlace = AutoPlaceId::AutoAfterNumChars;
                 break;
-            case 2:
+            case AtEnd:
                 S.RenAutoPlace = AutoPlaceId::AutoBeforeNumChars;
                 break;
-            case 3:
+            case AfterNumChars:
                 S.RenAutoPlace = AutoPlaceId::AutoAfterNumChars;
                 S.RenAutoAfterNumChars = S.EditAutoNumChars;
                 break;
-            case 4:
+            case BeforeNumChars:
                 S.RenAutoPlace = AutoPlaceId::AutoBeforeNumChars;
                 S.RenAutoBeforeNumChars = S.EditAutoNumChars;
                 break;
-            case 5:
+            case AfterAString:
                 S.RenAutoPlace = AutoPlaceId::AutoAfterAString;
                 S.RenAutoAfterString = S.EditAutoString;
                 break;
-            case 6:
+            case BeforeAString:
                 S.RenAutoPlace = AutoPlaceId::AutoBeforeAString;
                 S.RenAutoBeforeString = S.EditAutoString;
                 break;
@@ -341,7 +348,7 @@ void SetValueAutoSet() {
     }
     S.RenAutoType = t;
     S.RenAutoZeroFillIndex = S.EditAutoZeroFillIndex;
-    S.RenAutoPlaceIndex = t != 0 ? S.EditAutoPlaceIndex : 0;
+    S.RenAutoPlaceIndex = t != 0 ? S.EditAutoPlaceIndex : ListIndexOf(None);
 }
 
 void SetValueRenameSet() {

@@ -4,6 +4,7 @@
 #include "core/panel_calls.h"
 #include "core/state.h"
 #include "criteria/frm_ren.h"
+#include "criteria/lists.h"
 #include "criteria/summary.h"
 
 namespace qv::criteria {
@@ -54,10 +55,10 @@ void ShowRenameCriteria() {
 }
 
 void ResetReplaceChoice() {
-    S.EditReplaceKind = 0;
+    S.EditReplaceKind = ListIndexOf(ReplaceKind::None);
     FrmRen& ren = frmRen();
     if (ren.Loaded() && ren.ComboReplace != nullptr && ren.ComboReplace->ListCount() > 0)
-        ren.ComboReplace->SetListIndex(0);
+        ren.ComboReplace->SetListIndex(ListIndexOf(ReplaceKind::None));
     SetValueReplaceSet();
     ShowRenameCriteria();
 }

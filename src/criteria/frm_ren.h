@@ -8,7 +8,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <type_traits>
 
+#include "criteria/lists.h"
 #include "forms/forms.h"
 
 namespace qv {
@@ -177,6 +179,22 @@ class FrmRen : public Form, public FrmRenControls {
     void DesignFooter();
     void DesignLittleHelp();
     void Arrange();
+    // Arrange's steps: the columns' widths, each criterion's frame in its column (each returns the
+    // frame's bottom), the Little Help's lines, the footer and the window's size.
+    struct Grid;
+    int ListColumnWidth(const Grid& grid) const;
+    int SideColumnWidth(const Grid& grid) const;
+    int ArrangeInsert(const Grid& grid, int top);
+    int ArrangeReplace(const Grid& grid, int top);
+    int ArrangeAuto(const Grid& grid, int top);
+    int ArrangeRemove(const Grid& grid, int top);
+    int ArrangeExtension(const Grid& grid, int top);
+    int ArrangeCase(const Grid& grid, int top);
+    int ArrangeSpace(const Grid& grid, int top);
+    int ArrangeHandle(const Grid& grid, int handleTop);
+    int ArrangeLittleHelp(const Grid& grid, int top);
+    int ArrangeFooter(const Grid& grid, int top);
+    void FixSize(int width, int height);
     void AlignFrames();
     void Describe();
     void FillCriteriaLists();
@@ -189,6 +207,9 @@ class FrmRen : public Form, public FrmRenControls {
     // the pending fields follow what the control shows.
     static void Put(CheckBox* c, int v);
     static void Put(ListControl* c, int i);
+    template <class P>
+    requires std::is_enum_v<P>
+    static void Put(ListControl* c, P position) { Put(c, criteria::ListIndexOf(position)); }
     static void Put(TextBox* c, const QString& t);
     static void Choose(ControlArray<OptionButton>& group, int index);  // -1 clears every button
     // The focus goes only to a control a user can reach, and never while loading.

@@ -10,9 +10,17 @@ namespace qv {
 
 namespace {
 
+using criteria::AutoPlace;
+using criteria::CaseChoice;
+using criteria::InsertPlace;
+using criteria::PositionAt;
+using criteria::RemoveKind;
+using criteria::ReplaceKind;
+
 const QString kCrlf = QStringLiteral("\r\n");
 
-bool In(int v, int a, int b) {
+template <class P>
+bool In(P v, P a, P b) {
     return v == a || v == b;
 }
 
@@ -30,8 +38,8 @@ void FrmRen::CheckRenameCriteria() {
     if (CheckCase->Value() != 1) {
         Choose(OptionCase, -1);
         S.EditCaseOption = -1;
-        Put(ComboCase, 0);
-    } else if (S.EditCaseChoice == 0) {
+        Put(ComboCase, CaseChoice::NoChange);
+    } else if (PositionAt<CaseChoice>(S.EditCaseChoice) == CaseChoice::NoChange) {
         found(incomplete_.caseChange, "Case : Change");
     }
 
@@ -78,9 +86,11 @@ void FrmRen::CheckRenameCriteria() {
         for (TextBox* b : {TextInsertAfterNumChar, TextInsertAfterString, TextInsertThis}) Put(b, QString());
         Put(CheckInsertAddSpace, 0);
     } else {
-        const int k = S.EditInsertPlace;
-        if (S.InsertTextPending.isEmpty() || k == 0 || (In(k, 3, 4) && S.InsertNPending < 1) ||
-            (In(k, 5, 6) && S.InsertStringPending.isEmpty()))
+        using enum InsertPlace;
+        const InsertPlace k = PositionAt<InsertPlace>(S.EditInsertPlace);
+        if (S.InsertTextPending.isEmpty() || k == None ||
+            (In(k, AfterNumChars, BeforeNumChars) && S.InsertNPending < 1) ||
+            (In(k, AfterAString, BeforeAString) && S.InsertStringPending.isEmpty()))
             found(incomplete_.insert, "Insert");
         else
             S.InsertAddSpace = S.InsertAddSpacePending;
@@ -88,13 +98,16 @@ void FrmRen::CheckRenameCriteria() {
 
     // Replace
     if (CheckReplace->Value() == 1) {
-        const int k = S.EditReplaceKind;
-        const bool chars = k >= 7 && k <= 12;
-        if (TextReplaceWith->Text().isEmpty() || k == 0 || (k == 2 && S.ReplaceStringPending.isEmpty()) ||
-            (In(k, 3, 4) && S.ReplaceNPending < 1) ||
-            (In(k, 5, 6) && S.ReplacePlaceStringPending.isEmpty()) ||
-            (chars && S.ReplaceCharCountPending == 0) || (In(k, 9, 10) && S.ReplaceCharNPending == 0) ||
-            (In(k, 11, 12) && S.ReplaceCharStringPending.isEmpty()))
+        using enum ReplaceKind;
+        const ReplaceKind k = PositionAt<ReplaceKind>(S.EditReplaceKind);
+        const bool chars = k >= CharFromStart && k <= CharBeforeAString;
+        if (TextReplaceWith->Text().isEmpty() || k == None ||
+            (k == AString && S.ReplaceStringPending.isEmpty()) ||
+            (In(k, AfterNumChars, BeforeNumChars) && S.ReplaceNPending < 1) ||
+            (In(k, AfterAString, BeforeAString) && S.ReplacePlaceStringPending.isEmpty()) ||
+            (chars && S.ReplaceCharCountPending == 0) ||
+            (In(k, CharAfterNumChars, CharBeforeNumChars) && S.ReplaceCharNPending == 0) ||
+            (In(k, CharAfterAString, CharBeforeAString) && S.ReplaceCharStringPending.isEmpty()))
             found(incomplete_.replace, "Replace");
         else
             S.ReplaceAddSpace = S.ReplaceAddSpacePending;
@@ -112,30 +125,34 @@ void FrmRen::CheckRenameCriteria() {
                            TextRemoveCharAfterNumChar, TextRemoveCharAfterString})
             Put(b, QString());
     } else {
-        const int k = S.EditRemoveKind;
-        const bool chars = k >= 6 && k <= 11;
-        if (k == 0 || (k == 1 && S.EditRemoveString.isEmpty()) ||
-            (In(k, 2, 3) && S.EditRemoveAfterNumChars == 0) ||
-            (In(k, 4, 5) && S.EditRemoveAfterString.isEmpty()) || (chars && S.EditRemoveNumChars == 0) ||
-            (In(k, 8, 9) && S.EditRemoveCharAfterNumChars == 0) ||
-            (In(k, 10, 11) && S.EditRemoveCharAfterString.isEmpty()))
+        using enum RemoveKind;
+        const RemoveKind k = PositionAt<RemoveKind>(S.EditRemoveKind);
+        const bool chars = k >= CharFromStart && k <= CharBeforeAString;
+        if (k == None || (k == AString && S.EditRemoveString.isEmpty()) ||
+            (In(k, AfterNumChars, BeforeNumChars) && S.EditRemoveAfterNumChars == 0) ||
+            (In(k, AfterAString, BeforeAString) && S.EditRemoveAfterString.isEmpty()) ||
+            (chars && S.EditRemoveNumChars == 0) ||
+            (In(k, CharAfterNumChars, CharBeforeNumChars) && S.EditRemoveCharAfterNumChars == 0) ||
+            (In(k, CharAfterAString, CharBeforeAString) && S.EditRemoveCharAfterString.isEmpty()))
             found(incomplete_.remove, "Remove");
     }
 
     // Auto
     if (S.EditAutoType == 0) {
         Put(ComboAutoZeroFill, 0);
-        Put(ComboAutoPlace, 0);
+        Put(ComboAutoPlace, AutoPlace::None);
         for (TextBox* b : {TextAutoAfterNumChar, TextAutoAfterString, TextAutoStart}) Put(b, QString());
         Put(CheckAutoLetter, 0);
     } else {
-        const int p = S.EditAutoPlaceIndex;
+        using enum AutoPlace;
+        const AutoPlace p = PositionAt<AutoPlace>(S.EditAutoPlaceIndex);
         bool ok = false;
         const int start = S.EditAutoStart.toInt(&ok);
         // A start the 16-bit running number cannot hold is as good as none.
         const bool badNumber = S.EditAutoType == 1 && (!ok || start < 0 || start > 32767);
-        if (S.EditAutoStart.isEmpty() || badNumber || (In(p, 3, 4) && S.EditAutoNumChars == 0) ||
-            (In(p, 5, 6) && S.EditAutoString.isEmpty())) {
+        if (S.EditAutoStart.isEmpty() || badNumber ||
+            (In(p, AfterNumChars, BeforeNumChars) && S.EditAutoNumChars == 0) ||
+            (In(p, AfterAString, BeforeAString) && S.EditAutoString.isEmpty())) {
             found(incomplete_.autoValue, "Auto");
         } else if (S.EditAutoType == 1) {
             Put(CheckAutoLetter, 0);
@@ -171,7 +188,7 @@ void FrmRen::ClearIncompleteCriteria() {
     if (incomplete_.caseChange) {
         Choose(OptionCase, -1);
         S.EditCaseOption = -1;
-        Put(ComboCase, 0);
+        Put(ComboCase, CaseChoice::NoChange);
         Put(CheckCase, 0);
     }
     if (incomplete_.extension)
@@ -216,7 +233,7 @@ void FrmRen::ClearIncompleteCriteria() {
     }
     if (incomplete_.autoValue) {
         Put(ComboAutoZeroFill, 0);
-        Put(ComboAutoPlace, 0);
+        Put(ComboAutoPlace, AutoPlace::None);
         for (TextBox* b : {TextAutoAfterNumChar, TextAutoAfterString, TextAutoStart}) Put(b, QString());
         Put(CheckAutoLetter, 0);
         Choose(OptionAuto, 0);
@@ -233,7 +250,8 @@ void FrmRen::CommandOK_Click() {
         return;  // the user completes the criteria
     }
     ClearIncompleteCriteria();
-    if (S.SelectedCount > 1 && S.EditReplaceKind == 1 && S.EditAutoType == 0) {
+    if (S.SelectedCount > 1 && PositionAt<ReplaceKind>(S.EditReplaceKind) == ReplaceKind::FileName &&
+        S.EditAutoType == 0) {
         S.MessageKey = MessageId::MessageMultiNameRenOK;
         MessageShowWork();
         if (S.MessageReply != ReplyId::SetRenameABOKAgain)

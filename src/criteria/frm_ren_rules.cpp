@@ -121,6 +121,12 @@ QString AfterKey(const TextBox* box, int key) {
 
 // ---- count boxes ---------------------------------------------------------------------------------
 
+using criteria::AutoPlace;
+using criteria::InsertPlace;
+using criteria::PositionAt;
+using criteria::RemoveKind;
+using criteria::ReplaceKind;
+
 namespace {
 
 struct Sides {
@@ -136,14 +142,16 @@ Sides SidesFor(bool before) {
 
 QString FrmRen::CountDigitText(const TextBox* box) const {
     if (box == TextInsertAfterNumChar) {
-        const QString w1 = SidesFor(S.EditInsertPlace == 4).w1;
+        const QString w1 =
+            SidesFor(PositionAt<InsertPlace>(S.EditInsertPlace) == InsertPlace::BeforeNumChars).w1;
         return QStringLiteral("You have selected to Insert a Text in the file names ") + w1 +
                QStringLiteral(
                    " a selected number of Character. In this box type only the number of Character ") +
                w1 + QStringLiteral(" which you want to Insert the Text.");
     }
     if (box == TextAutoAfterNumChar) {
-        const QString w1 = SidesFor(S.EditAutoPlaceIndex == 4).w1;
+        const QString w1 =
+            SidesFor(PositionAt<AutoPlace>(S.EditAutoPlaceIndex) == AutoPlace::BeforeNumChars).w1;
         const QString k = S.EditAutoType == 2 ? QStringLiteral("Letter") : QStringLiteral("Nmber");
         return QStringLiteral("You have selected to insert Auto ") + k +
                QStringLiteral(" in the file names ") + w1 +
@@ -153,8 +161,9 @@ QString FrmRen::CountDigitText(const TextBox* box) const {
     }
     if (box == TextRemoveAfterNumChar || box == TextRemoveCharAfterNumChar) {
         const bool chars = box == TextRemoveCharAfterNumChar;
-        const int k = S.EditRemoveKind;
-        const QString w1 = SidesFor(k == 3 || k == 9).w1;
+        using enum RemoveKind;
+        const RemoveKind k = PositionAt<RemoveKind>(S.EditRemoveKind);
+        const QString w1 = SidesFor(k == BeforeNumChars || k == CharBeforeNumChars).w1;
         return QStringLiteral("You have selected to Remove ") +
                (chars ? QStringLiteral("a number of Character ") : QStringLiteral("everything ")) + w1 +
                QStringLiteral(
@@ -163,8 +172,9 @@ QString FrmRen::CountDigitText(const TextBox* box) const {
     }
     if (box == TextReplaceAfterNumChar || box == TextReplaceCharAfterNumChar) {
         const bool chars = box == TextReplaceCharAfterNumChar;
-        const int k = S.EditReplaceKind;
-        const QString w1 = SidesFor(k == 4 || k == 10).w1;
+        using enum ReplaceKind;
+        const ReplaceKind k = PositionAt<ReplaceKind>(S.EditReplaceKind);
+        const QString w1 = SidesFor(k == BeforeNumChars || k == CharBeforeNumChars).w1;
         return QStringLiteral("You have selected to Replace ") +
                (chars ? QStringLiteral("a number of Character ") : QStringLiteral("everything ")) + w1 +
                QStringLiteral(
@@ -180,7 +190,7 @@ QString FrmRen::CountDigitText(const TextBox* box) const {
 
 QString FrmRen::CountZeroText(const TextBox* box) const {
     if (box == TextInsertAfterNumChar) {
-        const Sides s = SidesFor(S.EditInsertPlace == 4);
+        const Sides s = SidesFor(PositionAt<InsertPlace>(S.EditInsertPlace) == InsertPlace::BeforeNumChars);
         return kZeroFirst + kPara + QStringLiteral("You have selected to Insert a Text in the file names ") +
                s.w1 +
                QStringLiteral(
@@ -190,7 +200,7 @@ QString FrmRen::CountZeroText(const TextBox* box) const {
                QStringLiteral(" of file names. If you want exactly that then select that option instead.");
     }
     if (box == TextAutoAfterNumChar) {
-        const Sides s = SidesFor(S.EditAutoPlaceIndex == 4);
+        const Sides s = SidesFor(PositionAt<AutoPlace>(S.EditAutoPlaceIndex) == AutoPlace::BeforeNumChars);
         const QString k = S.EditAutoType == 2 ? QStringLiteral("Letter") : QStringLiteral("Nmber");
         return kZeroFirst + kPara + QStringLiteral("You have selected to insert Auto ") + k +
                QStringLiteral(" in the file names ") + s.w1 +
@@ -200,7 +210,8 @@ QString FrmRen::CountZeroText(const TextBox* box) const {
                QStringLiteral(" of file names. If you want exactly that then select that option instead.");
     }
     if (box == TextRemoveAfterNumChar) {
-        const QString w1 = SidesFor(S.EditRemoveKind == 3).w1;
+        const QString w1 =
+            SidesFor(PositionAt<RemoveKind>(S.EditRemoveKind) == RemoveKind::BeforeNumChars).w1;
         return kZeroFirst + kPara + QStringLiteral("You have selected to Remove everything ") + w1 +
                QStringLiteral(" a selected number of Character. Number of Character ") + w1 +
                QStringLiteral(" which you want to Remove must be higher than zero. Replacing everything ") +
@@ -212,8 +223,9 @@ QString FrmRen::CountZeroText(const TextBox* box) const {
                    "instead.");
     }
     if (box == TextRemoveCharAfterNumChar) {
-        const int k = S.EditRemoveKind;
-        const Sides s = SidesFor(k == 3 || k == 9);
+        using enum RemoveKind;
+        const RemoveKind k = PositionAt<RemoveKind>(S.EditRemoveKind);
+        const Sides s = SidesFor(k == BeforeNumChars || k == CharBeforeNumChars);
         return kZeroFirst + kPara + QStringLiteral("You have selected to Remove a number of Character ") +
                s.w1 + QStringLiteral(" a selected number of Character. Number of Character ") + s.w1 +
                QStringLiteral(" which you want to Remove must be higher than zero.") + kPara +
@@ -222,7 +234,8 @@ QString FrmRen::CountZeroText(const TextBox* box) const {
                QStringLiteral(" of file names. If you want exactly that then select that option instead.");
     }
     if (box == TextReplaceAfterNumChar) {
-        const QString w1 = SidesFor(S.EditReplaceKind == 4).w1;
+        const QString w1 =
+            SidesFor(PositionAt<ReplaceKind>(S.EditReplaceKind) == ReplaceKind::BeforeNumChars).w1;
         return kZeroFirst + kPara + QStringLiteral("You have selected to Replace everything ") + w1 +
                QStringLiteral(" a selected number of Character. Number of Character ") + w1 +
                QStringLiteral(" which you want to Replace must be higher than zero.") + kPara +
@@ -233,8 +246,9 @@ QString FrmRen::CountZeroText(const TextBox* box) const {
                    "instead.");
     }
     if (box == TextReplaceCharAfterNumChar) {
-        const int k = S.EditReplaceKind;
-        const Sides s = SidesFor(k == 4 || k == 10);
+        using enum ReplaceKind;
+        const ReplaceKind k = PositionAt<ReplaceKind>(S.EditReplaceKind);
+        const Sides s = SidesFor(k == BeforeNumChars || k == CharBeforeNumChars);
         return kZeroFirst + kPara + QStringLiteral("You have selected to Replace a number of Character ") +
                s.w1 + QStringLiteral(" a selected number of Character. Number of Character ") + s.w1 +
                QStringLiteral(" which you want to Replace must be higher than zero.") + kPara +

@@ -10,14 +10,22 @@
 
 namespace qv {
 
+using criteria::AutoPlace;
+using criteria::InsertPlace;
+using criteria::ListIndexOf;
+using criteria::PositionAt;
+using criteria::RemoveKind;
+using criteria::ReplaceKind;
+
 namespace {
 
 QString NumberText(int n) {
     return n == 0 ? QString() : QString::number(n);
 }
 
-bool In(int v, std::initializer_list<int> set) {
-    for (int s : set)
+template <class P>
+bool In(P v, std::initializer_list<P> set) {
+    for (P s : set)
         if (v == s)
             return true;
     return false;
@@ -257,7 +265,7 @@ void FrmRen::CheckInsert_Click() {
     if (CheckInsert->Value() == 1) {
         ComboInsert->SetVisible(true);
     } else {
-        Put(ComboInsert, 0);
+        Put(ComboInsert, InsertPlace::None);
         ComboInsert->SetVisible(false);
     }
 }
@@ -266,7 +274,7 @@ void FrmRen::CheckReplace_Click() {
     if (CheckReplace->Value() == 1) {
         ComboReplace->SetVisible(true);
     } else {
-        Put(ComboReplace, 0);
+        Put(ComboReplace, ReplaceKind::None);
         ComboReplace->SetVisible(false);
     }
 }
@@ -275,125 +283,132 @@ void FrmRen::CheckRemove_Click() {
     if (CheckRemove->Value() == 1) {
         ComboRemove->SetVisible(true);
     } else {
-        Put(ComboRemove, 0);
+        Put(ComboRemove, RemoveKind::None);
         ComboRemove->SetVisible(false);
     }
 }
 
 void FrmRen::ComboInsert_Click() {
-    S.EditInsertPlace = ComboInsert->ListIndex() < 0 ? 0 : ComboInsert->ListIndex();
+    S.EditInsertPlace =
+        ComboInsert->ListIndex() < 0 ? ListIndexOf(InsertPlace::None) : ComboInsert->ListIndex();
     ShowRenInsertPlace();
 }
 
 void FrmRen::ComboReplace_Click() {
-    S.EditReplaceKind = ComboReplace->ListIndex() < 0 ? 0 : ComboReplace->ListIndex();
+    S.EditReplaceKind =
+        ComboReplace->ListIndex() < 0 ? ListIndexOf(ReplaceKind::None) : ComboReplace->ListIndex();
     ShowRenReplacePlace();
 }
 
 void FrmRen::ComboRemove_Click() {
-    S.EditRemoveKind = ComboRemove->ListIndex() < 0 ? 0 : ComboRemove->ListIndex();
+    S.EditRemoveKind =
+        ComboRemove->ListIndex() < 0 ? ListIndexOf(RemoveKind::None) : ComboRemove->ListIndex();
     ShowRenRemovePlace();
 }
 
 // ---- place chains --------------------------------------------------------------------------------
 
 void FrmRen::InsertChain() {
-    const int k = S.EditInsertPlace;
-    const bool n = In(k, {3, 4}), s = In(k, {5, 6});
+    using enum InsertPlace;
+    const InsertPlace k = PositionAt<InsertPlace>(S.EditInsertPlace);
+    const bool n = In(k, {AfterNumChars, BeforeNumChars}), s = In(k, {AfterAString, BeforeAString});
     TextInsertAfterNumChar->SetVisible(n);
     LabelMaxInsert->SetVisible(n);
     LabelInsertHighDigit->SetVisible(n);
     TextInsertAfterString->SetVisible(s);
-    const bool first =
-        In(k, {1, 2}) || (n && Filled(TextInsertAfterNumChar)) || (s && Filled(TextInsertAfterString));
+    const bool first = In(k, {AtStart, AtEnd}) || (n && Filled(TextInsertAfterNumChar)) ||
+                       (s && Filled(TextInsertAfterString));
     FrameInsertThis->SetVisible(first);
 }
 
 void FrmRen::ReplaceChain() {
-    const int k = S.EditReplaceKind;
-    TextReplaceString->SetVisible(k == 2);
-    TextReplaceAfterNumChar->SetVisible(In(k, {3, 4}));
-    TextReplaceAfterString->SetVisible(In(k, {5, 6}));
-    TextReplaceCharAfterNumChar->SetVisible(In(k, {9, 10}));
-    TextReplaceCharAfterString->SetVisible(In(k, {11, 12}));
-    const bool counts = In(k, {3, 4, 9, 10});
+    using enum ReplaceKind;
+    const ReplaceKind k = PositionAt<ReplaceKind>(S.EditReplaceKind);
+    TextReplaceString->SetVisible(k == AString);
+    TextReplaceAfterNumChar->SetVisible(In(k, {AfterNumChars, BeforeNumChars}));
+    TextReplaceAfterString->SetVisible(In(k, {AfterAString, BeforeAString}));
+    TextReplaceCharAfterNumChar->SetVisible(In(k, {CharAfterNumChars, CharBeforeNumChars}));
+    TextReplaceCharAfterString->SetVisible(In(k, {CharAfterAString, CharBeforeAString}));
+    const bool counts = In(k, {AfterNumChars, BeforeNumChars, CharAfterNumChars, CharBeforeNumChars});
     LabelMaxReplace->SetVisible(counts);
     LabelReplaceHighDigit->SetVisible(counts);
     bool first = false;
     switch (k) {
-        case 1:
-        case 7:
-        case 8:
+        case FileName:
+        case CharFromStart:
+        case CharFromEnd:
             first = true;
             break;
-        case 2:
+        case AString:
             first = Filled(TextReplaceString);
             break;
-        case 3:
-        case 4:
+        case AfterNumChars:
+        case BeforeNumChars:
             first = Filled(TextReplaceAfterNumChar);
             break;
-        case 5:
-        case 6:
+        case AfterAString:
+        case BeforeAString:
             first = Filled(TextReplaceAfterString);
             break;
-        case 9:
-        case 10:
+        case CharAfterNumChars:
+        case CharBeforeNumChars:
             first = Filled(TextReplaceCharAfterNumChar);
             break;
-        case 11:
-        case 12:
+        case CharAfterAString:
+        case CharBeforeAString:
             first = Filled(TextReplaceCharAfterString);
             break;
         default:
             break;
     }
-    const bool chars = k >= 7 && k <= 12;
+    const bool chars = k >= CharFromStart && k <= CharBeforeAString;
     FrameReplaceNumChar->SetVisible(chars && first);
     FrameReplaceWith->SetVisible(first && (!chars || Filled(TextReplaceNumChar)));
 }
 
 void FrmRen::RemoveChain() {
-    const int k = S.EditRemoveKind;
-    TextRemoveString->SetVisible(k == 1);
-    TextRemoveAfterNumChar->SetVisible(In(k, {2, 3}));
-    TextRemoveAfterString->SetVisible(In(k, {4, 5}));
-    TextRemoveCharAfterNumChar->SetVisible(In(k, {8, 9}));
-    TextRemoveCharAfterString->SetVisible(In(k, {10, 11}));
-    const bool counts = In(k, {2, 3, 8, 9});
+    using enum RemoveKind;
+    const RemoveKind k = PositionAt<RemoveKind>(S.EditRemoveKind);
+    TextRemoveString->SetVisible(k == AString);
+    TextRemoveAfterNumChar->SetVisible(In(k, {AfterNumChars, BeforeNumChars}));
+    TextRemoveAfterString->SetVisible(In(k, {AfterAString, BeforeAString}));
+    TextRemoveCharAfterNumChar->SetVisible(In(k, {CharAfterNumChars, CharBeforeNumChars}));
+    TextRemoveCharAfterString->SetVisible(In(k, {CharAfterAString, CharBeforeAString}));
+    const bool counts = In(k, {AfterNumChars, BeforeNumChars, CharAfterNumChars, CharBeforeNumChars});
     LabelMaxRemove->SetVisible(counts);
     LabelRemoveHighDigit->SetVisible(counts);
     bool first = false;
     switch (k) {
-        case 6:
-        case 7:
+        case CharFromStart:
+        case CharFromEnd:
             first = true;
             break;
-        case 8:
-        case 9:
+        case CharAfterNumChars:
+        case CharBeforeNumChars:
             first = Filled(TextRemoveCharAfterNumChar);
             break;
-        case 10:
-        case 11:
+        case CharAfterAString:
+        case CharBeforeAString:
             first = Filled(TextRemoveCharAfterString);
             break;
         default:
             break;
     }
-    FrameRemoveNumChar->SetVisible(k >= 6 && k <= 11 && first);
+    FrameRemoveNumChar->SetVisible(k >= CharFromStart && k <= CharBeforeAString && first);
 }
 
 void FrmRen::AutoChain() {
+    using enum AutoPlace;
     const int t = S.EditAutoType;
-    const int p = t == 0 ? 0 : S.EditAutoPlaceIndex;
+    const AutoPlace p = t == 0 ? None : PositionAt<AutoPlace>(S.EditAutoPlaceIndex);
     ComboAutoPlace->SetVisible(t != 0);
-    const bool n = In(p, {3, 4}), s = In(p, {5, 6});
+    const bool n = In(p, {AfterNumChars, BeforeNumChars}), s = In(p, {AfterAString, BeforeAString});
     TextAutoAfterNumChar->SetVisible(n);
     LabelMaxAuto->SetVisible(n);
     LabelAutoHighDigit->SetVisible(n);
     TextAutoAfterString->SetVisible(s);
     const bool start =
-        In(p, {1, 2}) || (n && Filled(TextAutoAfterNumChar)) || (s && Filled(TextAutoAfterString));
+        In(p, {AtStart, AtEnd}) || (n && Filled(TextAutoAfterNumChar)) || (s && Filled(TextAutoAfterString));
     FrameAutoStart->SetVisible(start);
     LabelAutoZeroFill->SetVisible(start && t == 1);
     ComboAutoZeroFill->SetVisible(start && t == 1);
@@ -401,33 +416,33 @@ void FrmRen::AutoChain() {
 }
 
 void FrmRen::ShowRenInsertPlace() {
-    if (S.EditInsertPlace != 0)
+    if (PositionAt<InsertPlace>(S.EditInsertPlace) != InsertPlace::None)
         SetRenInsertTexts();
     InsertChain();
-    if (S.EditInsertPlace != 0)
+    if (PositionAt<InsertPlace>(S.EditInsertPlace) != InsertPlace::None)
         SetRenInsertTabOrder();
 }
 
 void FrmRen::ShowRenReplacePlace() {
-    if (S.EditReplaceKind != 0)
+    if (PositionAt<ReplaceKind>(S.EditReplaceKind) != ReplaceKind::None)
         SetRenReplaceTexts();
     ReplaceChain();
-    if (S.EditReplaceKind != 0)
+    if (PositionAt<ReplaceKind>(S.EditReplaceKind) != ReplaceKind::None)
         SetRenReplaceTabOrder();
 }
 
 void FrmRen::ShowRenRemovePlace() {
-    if (S.EditRemoveKind != 0)
+    if (PositionAt<RemoveKind>(S.EditRemoveKind) != RemoveKind::None)
         SetRenRemoveTexts();
     RemoveChain();
-    if (S.EditRemoveKind != 0)
+    if (PositionAt<RemoveKind>(S.EditRemoveKind) != RemoveKind::None)
         SetRenRemoveTabOrder();
 }
 
 void FrmRen::ShowRenAutoOption() {
     // A start typed for one type is no start for the other: with no place chosen the place handler
     // leaves the boxes alone, so the type refills or empties them here, as a place change does.
-    if (S.EditAutoType != 0 && S.EditAutoPlaceIndex == 0)
+    if (S.EditAutoType != 0 && PositionAt<AutoPlace>(S.EditAutoPlaceIndex) == AutoPlace::None)
         SetRenAutoTexts();
     else if (S.EditAutoType != 0)
         SetRenAutoLimits();
@@ -435,58 +450,69 @@ void FrmRen::ShowRenAutoOption() {
 }
 
 void FrmRen::ShowRenAutoPlace() {
-    if (S.EditAutoType != 0 && S.EditAutoPlaceIndex != 0)
+    if (S.EditAutoType != 0 && PositionAt<AutoPlace>(S.EditAutoPlaceIndex) != AutoPlace::None)
         SetRenAutoTexts();
     AutoChain();
-    if (S.EditAutoType != 0 && S.EditAutoPlaceIndex != 0)
+    if (S.EditAutoType != 0 && PositionAt<AutoPlace>(S.EditAutoPlaceIndex) != AutoPlace::None)
         SetRenAutoTabOrder();
 }
 
 // ---- boxes filled from the committed criteria ---------------------------------------------------
 
 void FrmRen::SetRenInsertTexts() {
-    const int k = S.EditInsertPlace;
-    const bool same = k != 0 && k == S.RenInsertPlace;
+    using enum InsertPlace;
+    const InsertPlace k = PositionAt<InsertPlace>(S.EditInsertPlace);
+    const bool same = k != None && k == PositionAt<InsertPlace>(S.RenInsertPlace);
     Put(TextInsertThis, same ? S.InsertText : QString());
-    Put(TextInsertAfterNumChar, same && k == 3   ? NumberText(S.InsertAfterN)
-                                : same && k == 4 ? NumberText(S.InsertBeforeN)
-                                                 : QString());
-    Put(TextInsertAfterString, same && k == 5   ? S.InsertAfterString
-                               : same && k == 6 ? S.InsertBeforeString
-                                                : QString());
+    Put(TextInsertAfterNumChar, same && k == AfterNumChars    ? NumberText(S.InsertAfterN)
+                                : same && k == BeforeNumChars ? NumberText(S.InsertBeforeN)
+                                                              : QString());
+    Put(TextInsertAfterString, same && k == AfterAString    ? S.InsertAfterString
+                               : same && k == BeforeAString ? S.InsertBeforeString
+                                                            : QString());
 }
 
 void FrmRen::SetRenReplaceTexts() {
-    const int k = S.EditReplaceKind;
-    const bool same = k != 0 && k == S.RenReplaceKind;
-    auto pick = [&](std::initializer_list<int> kinds, const QString& value) {
+    using enum ReplaceKind;
+    const ReplaceKind k = PositionAt<ReplaceKind>(S.EditReplaceKind);
+    const bool same = k != None && k == PositionAt<ReplaceKind>(S.RenReplaceKind);
+    auto pick = [&](std::initializer_list<ReplaceKind> kinds, const QString& value) {
         return same && In(k, kinds) ? value : QString();
     };
     Put(TextReplaceWith, same ? S.ReplaceWith : QString());
-    Put(TextReplaceString, pick({2}, S.ReplaceString));
-    Put(TextReplaceAfterNumChar,
-        pick({3}, NumberText(S.ReplaceAfterN)) + pick({4}, NumberText(S.ReplaceBeforeN)));
-    Put(TextReplaceAfterString, pick({5}, S.ReplaceAfterString) + pick({6}, S.ReplaceBeforeString));
-    Put(TextReplaceNumChar, pick({7, 8, 9, 10, 11, 12}, NumberText(S.ReplaceCharCount)));
-    Put(TextReplaceCharAfterNumChar,
-        pick({9}, NumberText(S.ReplaceAfterN)) + pick({10}, NumberText(S.ReplaceBeforeN)));
-    Put(TextReplaceCharAfterString, pick({11}, S.ReplaceAfterString) + pick({12}, S.ReplaceBeforeString));
+    Put(TextReplaceString, pick({AString}, S.ReplaceString));
+    Put(TextReplaceAfterNumChar, pick({AfterNumChars}, NumberText(S.ReplaceAfterN)) +
+                                     pick({BeforeNumChars}, NumberText(S.ReplaceBeforeN)));
+    Put(TextReplaceAfterString,
+        pick({AfterAString}, S.ReplaceAfterString) + pick({BeforeAString}, S.ReplaceBeforeString));
+    Put(TextReplaceNumChar, pick({CharFromStart, CharFromEnd, CharAfterNumChars, CharBeforeNumChars,
+                                  CharAfterAString, CharBeforeAString},
+                                 NumberText(S.ReplaceCharCount)));
+    Put(TextReplaceCharAfterNumChar, pick({CharAfterNumChars}, NumberText(S.ReplaceAfterN)) +
+                                         pick({CharBeforeNumChars}, NumberText(S.ReplaceBeforeN)));
+    Put(TextReplaceCharAfterString,
+        pick({CharAfterAString}, S.ReplaceAfterString) + pick({CharBeforeAString}, S.ReplaceBeforeString));
 }
 
 void FrmRen::SetRenRemoveTexts() {
-    const int k = S.EditRemoveKind;
-    const bool same = k != 0 && k == S.RenRemoveKind;
-    auto pick = [&](std::initializer_list<int> kinds, const QString& value) {
+    using enum RemoveKind;
+    const RemoveKind k = PositionAt<RemoveKind>(S.EditRemoveKind);
+    const bool same = k != None && k == PositionAt<RemoveKind>(S.RenRemoveKind);
+    auto pick = [&](std::initializer_list<RemoveKind> kinds, const QString& value) {
         return same && In(k, kinds) ? value : QString();
     };
-    Put(TextRemoveString, pick({1}, S.RemoveString));
-    Put(TextRemoveAfterNumChar,
-        pick({2}, NumberText(S.RemoveAfterN)) + pick({3}, NumberText(S.RemoveBeforeN)));
-    Put(TextRemoveAfterString, pick({4}, S.RemoveAfterString) + pick({5}, S.RemoveBeforeString));
-    Put(TextRemoveNumChar, pick({6, 7, 8, 9, 10, 11}, NumberText(S.RemoveCharCount)));
-    Put(TextRemoveCharAfterNumChar,
-        pick({8}, NumberText(S.RemoveAfterN)) + pick({9}, NumberText(S.RemoveBeforeN)));
-    Put(TextRemoveCharAfterString, pick({10}, S.RemoveAfterString) + pick({11}, S.RemoveBeforeString));
+    Put(TextRemoveString, pick({AString}, S.RemoveString));
+    Put(TextRemoveAfterNumChar, pick({AfterNumChars}, NumberText(S.RemoveAfterN)) +
+                                    pick({BeforeNumChars}, NumberText(S.RemoveBeforeN)));
+    Put(TextRemoveAfterString,
+        pick({AfterAString}, S.RemoveAfterString) + pick({BeforeAString}, S.RemoveBeforeString));
+    Put(TextRemoveNumChar, pick({CharFromStart, CharFromEnd, CharAfterNumChars, CharBeforeNumChars,
+                                 CharAfterAString, CharBeforeAString},
+                                NumberText(S.RemoveCharCount)));
+    Put(TextRemoveCharAfterNumChar, pick({CharAfterNumChars}, NumberText(S.RemoveAfterN)) +
+                                        pick({CharBeforeNumChars}, NumberText(S.RemoveBeforeN)));
+    Put(TextRemoveCharAfterString,
+        pick({CharAfterAString}, S.RemoveAfterString) + pick({CharBeforeAString}, S.RemoveBeforeString));
 }
 
 void FrmRen::SetRenAutoLimits() {
@@ -505,29 +531,31 @@ void FrmRen::SetRenAutoTexts() {
     if (S.EditAutoType == 0)
         return;
     SetRenAutoLimits();
-    const int p = S.EditAutoPlaceIndex;
-    const bool same = S.EditAutoType == S.RenAutoType && p == S.RenAutoPlaceIndex;
+    using enum AutoPlace;
+    const AutoPlace p = PositionAt<AutoPlace>(S.EditAutoPlaceIndex);
+    const bool same = S.EditAutoType == S.RenAutoType && p == PositionAt<AutoPlace>(S.RenAutoPlaceIndex);
     QString start;
     if (same)
         start = S.RenAutoType == 1 ? QString::number(S.RenAutoStartNumber) : S.RenAutoStartLetters;
     Put(TextAutoStart, start);
-    Put(TextAutoAfterNumChar, !same    ? QString()
-                              : p == 3 ? NumberText(S.RenAutoAfterNumChars)
-                              : p == 4 ? NumberText(S.RenAutoBeforeNumChars)
-                                       : QString());
-    Put(TextAutoAfterString, !same    ? QString()
-                             : p == 5 ? S.RenAutoAfterString
-                             : p == 6 ? S.RenAutoBeforeString
-                                      : QString());
+    Put(TextAutoAfterNumChar, !same                 ? QString()
+                              : p == AfterNumChars  ? NumberText(S.RenAutoAfterNumChars)
+                              : p == BeforeNumChars ? NumberText(S.RenAutoBeforeNumChars)
+                                                    : QString());
+    Put(TextAutoAfterString, !same                ? QString()
+                             : p == AfterAString  ? S.RenAutoAfterString
+                             : p == BeforeAString ? S.RenAutoBeforeString
+                                                  : QString());
 }
 
 // ---- tab order: inside the criterion's frame, after its list, the box filled first comes first ----
 
 void FrmRen::SetRenInsertTabOrder() {
-    const int k = S.EditInsertPlace;
-    Control* first = In(k, {3, 4})   ? static_cast<Control*>(TextInsertAfterNumChar)
-                     : In(k, {5, 6}) ? static_cast<Control*>(TextInsertAfterString)
-                                     : static_cast<Control*>(TextInsertThis);
+    using enum InsertPlace;
+    const InsertPlace k = PositionAt<InsertPlace>(S.EditInsertPlace);
+    Control* first = In(k, {AfterNumChars, BeforeNumChars}) ? static_cast<Control*>(TextInsertAfterNumChar)
+                     : In(k, {AfterAString, BeforeAString}) ? static_cast<Control*>(TextInsertAfterString)
+                                                            : static_cast<Control*>(TextInsertThis);
     TabAfter(ComboInsert, first);
     if (first != TextInsertThis)
         TabAfter(first, TextInsertThis);
@@ -536,62 +564,64 @@ void FrmRen::SetRenInsertTabOrder() {
 }
 
 void FrmRen::SetRenReplaceTabOrder() {
-    const int k = S.EditReplaceKind;
+    using enum ReplaceKind;
+    const ReplaceKind k = PositionAt<ReplaceKind>(S.EditReplaceKind);
     Control* place = nullptr;
     switch (k) {
-        case 2:
+        case AString:
             place = TextReplaceString;
             break;
-        case 3:
-        case 4:
+        case AfterNumChars:
+        case BeforeNumChars:
             place = TextReplaceAfterNumChar;
             break;
-        case 5:
-        case 6:
+        case AfterAString:
+        case BeforeAString:
             place = TextReplaceAfterString;
             break;
-        case 9:
-        case 10:
+        case CharAfterNumChars:
+        case CharBeforeNumChars:
             place = TextReplaceCharAfterNumChar;
             break;
-        case 11:
-        case 12:
+        case CharAfterAString:
+        case CharBeforeAString:
             place = TextReplaceCharAfterString;
             break;
         default:
             break;
     }
     Control* last = ComboReplace;
-    for (Control* box : {place, k >= 7 ? static_cast<Control*>(TextReplaceNumChar) : nullptr,
+    for (Control* box : {place, k >= CharFromStart ? static_cast<Control*>(TextReplaceNumChar) : nullptr,
                          static_cast<Control*>(TextReplaceWith), static_cast<Control*>(CheckReplaceAddSpace)})
         if (box) {
             TabAfter(last, box);
             last = box;
         }
-    Focus(place ? place : k >= 7 ? static_cast<Control*>(TextReplaceNumChar) : TextReplaceWith);
+    Focus(place ? place : k >= CharFromStart ? static_cast<Control*>(TextReplaceNumChar) : TextReplaceWith);
 }
 
 void FrmRen::SetRenRemoveTabOrder() {
-    const int k = S.EditRemoveKind;
+    using enum RemoveKind;
+    const RemoveKind k = PositionAt<RemoveKind>(S.EditRemoveKind);
     Control* place = nullptr;
     switch (k) {
-        case 1:
+        case AString:
             place = TextRemoveString;
             break;
-        case 2:
-        case 3:
+        case AfterNumChars:
+        case BeforeNumChars:
             place = TextRemoveAfterNumChar;
             break;
-        case 4:
-        case 5:
+        case AfterAString:
+        case BeforeAString:
             place = TextRemoveAfterString;
             break;
-        case 8:
-        case 9:
+        case CharAfterNumChars:
+        case CharBeforeNumChars:
             place = TextRemoveCharAfterNumChar;
             break;
-        case 10:
-        case 11:
+        case CharAfterAString:
+        case CharBeforeAString:
             place = TextRemoveCharAfterString;
             break;
         default:
@@ -599,16 +629,17 @@ void FrmRen::SetRenRemoveTabOrder() {
     }
     if (place)
         TabAfter(ComboRemove, place);
-    if (k >= 6)
+    if (k >= CharFromStart)
         TabAfter(place ? place : static_cast<Control*>(ComboRemove), TextRemoveNumChar);
     Focus(place ? place : TextRemoveNumChar);
 }
 
 void FrmRen::SetRenAutoTabOrder() {
-    const int p = S.EditAutoPlaceIndex;
-    Control* first = In(p, {3, 4})   ? static_cast<Control*>(TextAutoAfterNumChar)
-                     : In(p, {5, 6}) ? static_cast<Control*>(TextAutoAfterString)
-                                     : static_cast<Control*>(TextAutoStart);
+    using enum AutoPlace;
+    const AutoPlace p = PositionAt<AutoPlace>(S.EditAutoPlaceIndex);
+    Control* first = In(p, {AfterNumChars, BeforeNumChars}) ? static_cast<Control*>(TextAutoAfterNumChar)
+                     : In(p, {AfterAString, BeforeAString}) ? static_cast<Control*>(TextAutoAfterString)
+                                                            : static_cast<Control*>(TextAutoStart);
     TabAfter(ComboAutoPlace, first);
     if (first != TextAutoStart)
         TabAfter(first, TextAutoStart);
@@ -623,7 +654,8 @@ void FrmRen::OptionAuto_Click(int index) {
 }
 
 void FrmRen::ComboAutoPlace_Click() {
-    S.EditAutoPlaceIndex = ComboAutoPlace->ListIndex() < 0 ? 0 : ComboAutoPlace->ListIndex();
+    S.EditAutoPlaceIndex =
+        ComboAutoPlace->ListIndex() < 0 ? ListIndexOf(AutoPlace::None) : ComboAutoPlace->ListIndex();
     ShowRenAutoPlace();
 }
 
@@ -700,7 +732,7 @@ void FrmRen::ShowRenSpace() {
 }
 
 void FrmRen::ShowRenInsert() {
-    if (S.RenInsertPlace != 0) {
+    if (PositionAt<InsertPlace>(S.RenInsertPlace) != InsertPlace::None) {
         Put(CheckInsertAddSpace, S.InsertAddSpace ? 1 : 0);
         Put(CheckInsert, 1);
         Put(ComboInsert, S.RenInsertPlace);
@@ -714,7 +746,7 @@ void FrmRen::ShowRenInsert() {
 }
 
 void FrmRen::ShowRenReplace() {
-    if (S.RenReplaceKind != 0) {
+    if (PositionAt<ReplaceKind>(S.RenReplaceKind) != ReplaceKind::None) {
         Put(CheckReplaceAddSpace, S.ReplaceAddSpace ? 1 : 0);
         Put(CheckReplace, 1);
         Put(ComboReplace, S.RenReplaceKind);
@@ -728,7 +760,7 @@ void FrmRen::ShowRenReplace() {
 }
 
 void FrmRen::ShowRenRemove() {
-    if (S.RenRemoveKind != 0) {
+    if (PositionAt<RemoveKind>(S.RenRemoveKind) != RemoveKind::None) {
         Put(CheckRemove, 1);
         Put(ComboRemove, S.RenRemoveKind);
     } else {

@@ -248,12 +248,28 @@ bool Replaceable(const QString& from, const QString& to) {
 
 // Copies `from` to folder + name. A file already there is held aside first, and comes back at once
 // when the copy fails. Without the overwrite option the copy goes in only while its name is free.
+// The overwrite is of the user's files, never of a copy this action made: a drive blind to case may
+// take two rows' names as one, when Preview could not tell its case rule.
 void CopyKeepingReplaced(const QString& from, const QString& folder, const QString& name) {
     FileSystem& fs = fileSystem();
     const QString to = folder + name;
     if (!S.OverwriteConfirmed) {
         fs.CopyFileNoReplace(from, to);
         return;
+    }
+    if (folder == S.TextUndoMovePath) {
+        const FileSystem::Entry there = fs.Stat(to);
+        // A Rename And Copy journals its row before the copy: that row is this copy's own.
+        const QStringList& made = S.ComboUndoNewName;
+        const qsizetype rows = made.size() - (!made.isEmpty() && made.constLast() == name ? 1 : 0);
+        for (qsizetype i = 0; there.exists() && i < rows; ++i) {
+            const QString& m = made.at(i);
+            // A file system without lasting identities leaves the name alone to tell.
+            if (m.size() == name.size() && m.compare(name, Qt::CaseInsensitive) == 0 &&
+                (there.inode == 0 || fs.Stat(folder + m).sameAs(there)))
+                throw PlatformError(
+                    QStringLiteral("Cannot copy %1 to %2: the target already exists").arg(from, to), EEXIST);
+        }
     }
     QString holder;
     if (Replaceable(from, to)) {

@@ -59,14 +59,19 @@ bool Taken(const QString& path) {
 }
 
 // A failed step as the message tells it, like a failed batch action: the file, where it was to go,
-// and the system's words without the paths the platform put before them.
+// the system's words without the paths the platform put before them, and what the user can do when
+// the files or drives stopped it.
 QString FailedStep(const QString& file, const QString& target, const std::exception& e) {
     const QString text = QString::fromStdString(e.what());
     const qsizetype at = text.lastIndexOf(QStringLiteral(": "));
     QString detail = QStringLiteral("File : ") + file;
     if (!target.isEmpty())
         detail += QStringLiteral("\r\nTarget : ") + target;
-    return detail + QStringLiteral("\r\nReason : ") + (at < 0 ? text : text.mid(at + 2));
+    detail += QStringLiteral("\r\nReason : ") + (at < 0 ? text : text.mid(at + 2));
+    if (const auto* platform = dynamic_cast<const PlatformError*>(&e);
+        platform && platform->systemError() != 0)
+        detail += QStringLiteral("\r\n\r\n") + FailureAdvice(detail, platform->systemError());
+    return detail;
 }
 
 }  // namespace
@@ -153,6 +158,8 @@ void SingleProcessStart() {
     }
 
     RemoveAbandonedCopies(action, false, S.WorkPath, S.DestPath);
+    // The checks above found the names free, but another program may take one before the act: every
+    // step below goes in only while its name is still free, and a name taken meanwhile stops it.
     const QString wo = S.WorkPath + old, wn = S.WorkPath + neu, dn = S.DestPath + neu;
     // The step under way, for the message should it fail.
     QString file = wo, target;
@@ -169,7 +176,7 @@ void SingleProcessStart() {
             file = wn;
             target = dn;
             try {
-                fs.CopyFile(wn, dn);
+                fs.CopyFileNoReplace(wn, dn);
             } catch (const PlatformError&) {
                 // Half an action is worse than none: the file gets its name back.
                 if (neu != old)
@@ -178,7 +185,7 @@ void SingleProcessStart() {
             }
         } else if (action == Action::CopyAndRename || action == Action::Copy) {
             target = dn;
-            fs.CopyFile(wo, dn);
+            fs.CopyFileNoReplace(wo, dn);
         } else if (action == Action::MoveAndRename || action == Action::Move) {
             target = dn;
             fs.MoveFile(wo, dn);

@@ -44,18 +44,6 @@ void SelectionTableResplit() {
     }
 }
 
-void SelectionTableRemoveRow(int i) {
-    if (i < 0 || i >= SelectionTableCount()) {
-        return;
-    }
-    S.ComboFile1.removeAt(i);
-    S.ComboIndex.removeAt(i);
-    S.ComboName.removeAt(i);
-    S.ComboDot.removeAt(i);
-    S.ComboExt.removeAt(i);
-    S.ComboClearString.removeAt(i);
-}
-
 int SelectionTableCount() {
     return static_cast<int>(S.ComboName.size());
 }

@@ -14,8 +14,6 @@ void SelectionTableAppend(const QString& file, int listIndex);
 void SelectionTableClear();
 // Every row back to the current file name, state "OK".
 void SelectionTableResplit();
-// Removes row i from all six columns together.
-void SelectionTableRemoveRow(int i);
 int SelectionTableCount();
 QString SelectionNewName(int i);
 bool SelectionRowMarked(int i);

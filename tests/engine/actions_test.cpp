@@ -1440,5 +1440,80 @@ TEST_F(ActionsTest, ATemporaryNameIsNeverOneWhoseRecordNameIsTaken) {
     for (const QString& p : planted) EXPECT_EQ(Read(W(p)), "mine") << p.toStdString();
 }
 
+// A destination drive that finds names in any case, over a real folder, whose case rule cannot be
+// told: a copy to a name held there in another case writes into that file, as such a drive does.
+class CaseBlindDestination : public ForwardingFiles {
+  public:
+    CaseBlindDestination(FileSystem& real, const QString& dest) : ForwardingFiles(real), dest_(dest) {}
+
+    bool FileExists(const QString& p) override { return real_.FileExists(Resolve(p)); }
+    bool FolderExists(const QString& p) override { return real_.FolderExists(Resolve(p)); }
+    Entry Stat(const QString& p) override { return real_.Stat(Resolve(p)); }
+    int GetAttributes(const QString& p) override { return real_.GetAttributes(Resolve(p)); }
+    void CopyFile(const QString& f, const QString& t) override { real_.CopyFile(f, Resolve(t)); }
+    void DeleteFile(const QString& p, bool force) override { real_.DeleteFile(Resolve(p), force); }
+    RenameResult RenameNoReplace(const QString& f, const QString& t) override {
+        if (real_.Stat(Resolve(t)).exists())
+            return RenameResult::TargetTaken;
+        return real_.RenameNoReplace(Resolve(f), t);
+    }
+    bool FolderIgnoresCase(const QString&) override { return false; }
+
+  private:
+    QString Resolve(const QString& path) {
+        if (!path.startsWith(dest_) || real_.Stat(path).exists())
+            return path;
+        for (const QString& n : real_.EntryNames(dest_))
+            if (n.compare(path.mid(dest_.size()), Qt::CaseInsensitive) == 0)
+                return dest_ + n;
+        return path;
+    }
+    QString dest_;
+};
+
+// With the overwrite option on, a copy never replaces one this same action made: two rows whose
+// names the destination takes as one, which Preview could not see, stop at the second with the
+// plain report, and the first copy stays.
+TEST_F(ActionsTest, ACopyNeverReplacesOneTheSameActionMadeUnderAnotherCase) {
+    struct Case {
+        const char* what;
+        int action;
+        QStringList files, news;
+        QStringList workAfter;
+    };
+    const Case cases[] = {
+        {"copy", 4, {"a.t", "A.t"}, {"a.t", "A.t"}, {"A.t", "a.t"}},
+        {"copy and rename", 2, {"a.t", "b.t"}, {"n.t", "N.t"}, {"a.t", "b.t"}},
+        {"rename and copy", 1, {"a.t", "b.t"}, {"n.t", "N.t"}, {"b.t", "n.t"}},
+    };
+    std::unique_ptr<FileSystem> real = makePosixFileSystem();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedServices scope;
+        scope.useFiles<CaseBlindDestination>(*real, S.DestPath);
+        for (const QString& f : Files(work_.path())) QFile::remove(W(f));
+        for (const QString& f : Files(dest_.path())) QFile::remove(D(f));
+        shown.clear();
+        windows.boxes.clear();
+        MakeWorkFiles(c.files);
+        S.DestFreeKB = 1000000;
+        S.OverwriteConfirmed = true;
+        SetAction(c.action);
+        Select(c.files, c.news);
+        PreviewAndFinalize();
+        EXPECT_EQ(Files(dest_.path()), QStringList{c.news.at(0)});
+        EXPECT_EQ(Read(D(c.news.at(0))), c.files.at(0).toUtf8());
+        EXPECT_EQ(Files(work_.path()), c.workAfter);
+        EXPECT_EQ(S.ComboUndoOldName, QStringList{c.files.at(0)});
+        ASSERT_EQ(windows.boxes.size(), 1);
+        EXPECT_TRUE(windows.boxes.last().text.contains(
+            "\r\n\r\nFile : " + W(c.files.at(1)) + "\r\nTarget : " + D(c.news.at(1)) +
+            "\r\nReason : the target already exists\r\n\r\nSomething of that name is already there"))
+            << windows.boxes.last().text.toStdString();
+        EXPECT_FALSE(windows.boxes.last().text.contains("report it to"));
+        EXPECT_TRUE(S.HeldAside.isEmpty());
+    }
+}
+
 }  // namespace
 }  // namespace qv::test
