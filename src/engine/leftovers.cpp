@@ -391,16 +391,16 @@ void ForgetHeldAsideFolders() {
     }
 }
 
-void RemoveAbandonedCopies(const QString& action, bool undo, const QString& work, const QString& dest) {
-    if (action.isEmpty() || action == QLatin1String("Delete") || action == QLatin1String("Set Attribute"))
+void RemoveAbandonedCopies(std::optional<Action> action, bool undo, const QString& work,
+                           const QString& dest) {
+    if (!action || action == Action::Delete || action == Action::SetAttribute)
         return;
     // An undo puts files back into the work folder; an action writes new names into the work folder
     // when it renames there, and files into the destination when it copies or moves.
-    const bool renamesInPlace =
-        action == QLatin1String("Rename") || action == QLatin1String("Rename And Copy");
+    const bool renamesInPlace = action == Action::Rename || action == Action::RenameAndCopy;
     if (undo || renamesInPlace)
         RemoveFrom(work);
-    if (!undo && action != QLatin1String("Rename") && dest != work)
+    if (!undo && action != Action::Rename && dest != work)
         RemoveFrom(dest);
 }
 
@@ -634,7 +634,7 @@ QString KeepCopy(const QString& folder, const HeldFile& h) {
 
 // Asks `key` about the held files, and on the answer does `yes` or `no` (none: nothing) to each.
 void AskOfHeldFiles(const QString& folder, MessageId key, const QString& what, const QList<HeldFile>& files,
-                    const QString& yesReply, QString (*yes)(const QString&, const HeldFile&),
+                    ReplyId yesReply, QString (*yes)(const QString&, const HeldFile&),
                     QString (*no)(const QString&, const HeldFile&)) {
     FileSystem& fs = fileSystem();
     QStringList lines;
@@ -654,13 +654,13 @@ void AskOfHeldFiles(const QString& folder, MessageId key, const QString& what, c
 
 const bool kRecoveryKeysRegistered = [] {
     RegisterMessageWork({{MessageId::MessageInterruptedRingPutBack,
-                          [](const MessageAnswer&) { S.MessageReply = QStringLiteral("PutRingBack"); },
+                          [](const MessageAnswer&) { S.MessageReply = ReplyId::PutRingBack; },
                           {}},
                          {MessageId::MessageHeldAsideCopy,
-                          [](const MessageAnswer&) { S.MessageReply = QStringLiteral("KeepCopies"); },
+                          [](const MessageAnswer&) { S.MessageReply = ReplyId::KeepCopies; },
                           {}},
                          {MessageId::MessageHeldAsideUndo,
-                          [](const MessageAnswer&) { S.MessageReply = QStringLiteral("FinishUndo"); },
+                          [](const MessageAnswer&) { S.MessageReply = ReplyId::FinishUndo; },
                           {}}});
     return true;
 }();
@@ -755,7 +755,7 @@ void TellOfInterruptedRenames(const QString& folder) {
         const QString what = WhatOf(kinds);
         S.MessageReply.clear();
         Show(MessageId::MessageInterruptedRingPutBack, offer, what);
-        const bool yes = S.MessageReply == QLatin1String("PutRingBack");
+        const bool yes = S.MessageReply == ReplyId::PutRingBack;
         S.MessageReply.clear();
         QStringList told;
         if (yes) {
@@ -815,11 +815,11 @@ void TellOfInterruptedRenames(const QString& folder) {
         // The Copy asked for the copies: the user says whether they stay, or the earlier files come back.
         if (!copies.isEmpty())
             AskOfHeldFiles(folder, MessageId::MessageHeldAsideCopy, QStringLiteral("Copy"), copies,
-                           QStringLiteral("KeepCopies"), KeepCopy, PutEarlierBack);
+                           ReplyId::KeepCopies, KeepCopy, PutEarlierBack);
         // The Undo asked for the earlier files: it is finished, or nothing changes.
         if (!undoing.isEmpty())
             AskOfHeldFiles(folder, MessageId::MessageHeldAsideUndo, QStringLiteral("Undo"), undoing,
-                           QStringLiteral("FinishUndo"), PutEarlierBack, nullptr);
+                           ReplyId::FinishUndo, PutEarlierBack, nullptr);
     }
     if (!plain.isEmpty())
         Show(MessageId::MessageInterruptedRename, plain, WhatOf(plainKinds));
