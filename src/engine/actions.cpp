@@ -14,7 +14,6 @@
 #include "core/state.h"
 #include "core/windows.h"
 #include "engine/conflicts.h"
-#include "engine/dispatch.h"
 #include "engine/filename.h"
 #include "engine/leftovers.h"
 #include "engine/rename_plan.h"
@@ -143,7 +142,7 @@ void EachJournalRowBackwards(const char* procedure, Row row) {
 
 // Whether undoing the journal would change a file: a renamed row that kept its name changed none.
 bool JournalChangesAFile() {
-    if (S.TextUndoAction != QLatin1String("Rename")) {
+    if (ActionFromWords(S.TextUndoAction) != Action::Rename) {
         return !S.ComboUndoOldName.isEmpty();
     }
     for (qsizetype i = 0; i < S.ComboUndoOldName.size(); ++i) {
@@ -254,12 +253,28 @@ bool Replaceable(const QString& from, const QString& to) {
 
 // Copies `from` to folder + name. A file already there is held aside first, and comes back at once
 // when the copy fails. Without the overwrite option the copy goes in only while its name is free.
+// The overwrite is of the user's files, never of a copy this action made: a drive blind to case may
+// take two rows' names as one, when Preview could not tell its case rule.
 void CopyKeepingReplaced(const QString& from, const QString& folder, const QString& name) {
     FileSystem& fs = fileSystem();
     const QString to = folder + name;
     if (!S.OverwriteConfirmed) {
         fs.CopyFileNoReplace(from, to);
         return;
+    }
+    if (folder == S.TextUndoMovePath) {
+        const FileSystem::Entry there = fs.Stat(to);
+        // A Rename And Copy journals its row before the copy: that row is this copy's own.
+        const QStringList& made = S.ComboUndoNewName;
+        const qsizetype rows = made.size() - (!made.isEmpty() && made.constLast() == name ? 1 : 0);
+        for (qsizetype i = 0; there.exists() && i < rows; ++i) {
+            const QString& m = made.at(i);
+            // A file system without lasting identities leaves the name alone to tell.
+            if (m.size() == name.size() && m.compare(name, Qt::CaseInsensitive) == 0 &&
+                (there.inode == 0 || fs.Stat(folder + m).sameAs(there)))
+                throw PlatformError(
+                    QStringLiteral("Cannot copy %1 to %2: the target already exists").arg(from, to), EEXIST);
+        }
     }
     QString holder;
     if (Replaceable(from, to)) {
@@ -634,9 +649,9 @@ void ActionRebuildNameList() {
 }
 
 void ActionAStartDo() {
-    const QString action = S.ActionName;
+    const Action action = S.ActionName;
     Trapped("ActionAStartDo", [&] {
-        S.TextUndoAction = action;
+        S.TextUndoAction = ActionWords(action);
         S.TextUndoWorkDir = windows().FolderPath(FolderList::Work);
         S.TextUndoMoveDir = windows().FolderPath(FolderList::Dest);
         S.TextUndoWorkPath = S.WorkPath;
@@ -646,14 +661,32 @@ void ActionAStartDo() {
         S.ComboUndoAttr.clear();
         EndHeldAside();
         RemoveAbandonedCopies(action, false, S.WorkPath, S.DestPath);
-        RunRoute(action, {{"Rename", ActionDoRename},
-                          {"Rename And Copy", ActionDoRenCopy},
-                          {"Copy And Rename", ActionDoCpyRename},
-                          {"Move And Rename", ActionDoMovRename},
-                          {"Move", ActionDoMove},
-                          {"Copy", ActionDoCopy},
-                          {"Delete", ActionDoDelete},
-                          {"Set Attribute", ActionDoAttribute}});
+        switch (action) {
+            case Action::Rename:
+                ActionDoRename();
+                break;
+            case Action::RenameAndCopy:
+                ActionDoRenCopy();
+                break;
+            case Action::CopyAndRename:
+                ActionDoCpyRename();
+                break;
+            case Action::MoveAndRename:
+                ActionDoMovRename();
+                break;
+            case Action::Move:
+                ActionDoMove();
+                break;
+            case Action::Copy:
+                ActionDoCopy();
+                break;
+            case Action::Delete:
+                ActionDoDelete();
+                break;
+            case Action::SetAttribute:
+                ActionDoAttribute();
+                break;
+        }
     });
     S.JobBusy = false;
     EndKeptRecords();
@@ -665,7 +698,7 @@ void ActionAStartDo() {
         windows().ShowPreviewNames();
         windows().RefreshFileLists();
     });
-    if (action == QStringLiteral("Delete")) {
+    if (action == Action::Delete) {
         // The journal now holds no rows: the previous action's undo is gone.
         S.UndoAvailable = false;
         S.PanelKey = PanelId::ResetAll;
@@ -686,16 +719,37 @@ void ActionAStartUndo() {
             S.MessageKey = MessageId::MessageUndoResetsFile;
             MessageShowWork();
         }
-        RemoveAbandonedCopies(S.TextUndoAction, true, S.TextUndoWorkPath, S.TextUndoMovePath);
+        const std::optional<Action> undone = ActionFromWords(S.TextUndoAction);
+        RemoveAbandonedCopies(undone, true, S.TextUndoWorkPath, S.TextUndoMovePath);
         S.UndoStoppedAt = -1;
-        // "Delete" has no undo.
-        RunRoute(S.TextUndoAction, {{"Rename", ActionUndoRename},
-                                    {"Rename And Copy", ActionUndoRenCopy},
-                                    {"Copy And Rename", ActionUndoCpyRename},
-                                    {"Move And Rename", ActionUndoMovRename},
-                                    {"Move", ActionUndoMove},
-                                    {"Copy", ActionUndoCopy},
-                                    {"Set Attribute", ActionUndoAttribute}});
+        // A journal whose words name no action runs nothing.
+        if (!undone)
+            return;
+        switch (*undone) {
+            case Action::Rename:
+                ActionUndoRename();
+                break;
+            case Action::RenameAndCopy:
+                ActionUndoRenCopy();
+                break;
+            case Action::CopyAndRename:
+                ActionUndoCpyRename();
+                break;
+            case Action::MoveAndRename:
+                ActionUndoMovRename();
+                break;
+            case Action::Move:
+                ActionUndoMove();
+                break;
+            case Action::Copy:
+                ActionUndoCopy();
+                break;
+            case Action::Delete:
+                break;  // no undo
+            case Action::SetAttribute:
+                ActionUndoAttribute();
+                break;
+        }
     });
     S.JobBusy = false;
     EndKeptRecords();

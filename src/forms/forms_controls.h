@@ -79,6 +79,9 @@ class TextBox : public Control {
     // Used by the widget's key handling and by the test harness alike.
     void UserTypes(const QString& chars);
     void UserPastes(const QString& text);  // no KeyPress; arrives as one Change
+    // An assistive tool's write: `text` in place of the characters from `start` to `end` (an insert,
+    // a deletion or a whole new text). As a paste: no KeyPress, one Change, MaxLength kept.
+    void UserWrites(int start, int end, const QString& text);
 
   private:
     friend class TextBoxWidgetFilter;

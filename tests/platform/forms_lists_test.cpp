@@ -5,6 +5,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -522,6 +523,56 @@ TEST_F(FormsLists, AssistiveToolsReadAndMakeTheSelectionsTheUserSees) {
     WidgetOf(*dirs)->setFocus();
     pressKey(f, Qt::Key_Return);
     EXPECT_EQ(dirs->Path(), root + "/sub2");
+}
+
+}  // namespace
+}  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+// A live bridge may ask for a folder list while the list is still being built: its entries open
+// all the same, as a double click does, and a plain list's entries offer no open.
+TEST(FormsListsAskedEarly, AFolderListAskedForWhileBeingBuiltStillOpensItsEntries) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    ScopedServices services;
+    services.useRealFiles();
+    ASSERT_TRUE(QDir(tmp.path()).mkdir("sub"));
+    TestForm f{"frmAskedEarly"};
+    DirListBox* dirs = nullptr;
+    ListBox* plain = nullptr;
+    BridgeAsksWhileBuilt bridge;
+    f.design = [&](TestForm& t) {
+        dirs = t.add<DirListBox>("Dir1");
+        dirs->Move(10, 10, 200, 200);
+        plain = t.add<ListBox>("List1");
+        plain->Move(220, 10, 200, 200);
+    };
+    f.Show();
+    ASSERT_EQ(bridge.asked(), 2);
+    dirs->SetPath(tmp.path());
+    plain->AddItem("one");
+    const int row = accessibleItems(*dirs).indexOf("sub");
+    ASSERT_GE(row, 0);
+    QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(WidgetOf(*dirs))->child(row);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_NE(entry->actionInterface(), nullptr);
+    EXPECT_EQ(
+        entry->actionInterface()->actionNames(),
+        (QStringList{QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction()}));
+    ASSERT_TRUE(activateThroughAccessibility(*dirs, row));
+    EXPECT_EQ(dirs->Path(), tmp.path() + "/sub");
+
+    QAccessibleInterface* one = QAccessible::queryAccessibleInterface(WidgetOf(*plain))->child(0);
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(one->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::toggleAction()});
+    int clicks = 0;
+    plain->Click = [&] { ++clicks; };
+    ASSERT_TRUE(toggleThroughAccessibility(*plain, 0));
+    EXPECT_EQ(plain->ListIndex(), 0);
+    EXPECT_EQ(clicks, 1);
+    f.Unload();
 }
 
 }  // namespace
