@@ -58,7 +58,7 @@ void PreviewListedFolder(const QString& w) {
     qv::ResetState();
     S.WorkPath = w;
     S.ActionIndex = 0;
-    S.ActionName = QStringLiteral("Rename");
+    S.ActionName = qv::Action::Rename;
     // In the order the file list shows them, as a selection made there takes them.
     QStringList listed = qv::fileSystem().EntryNames(w);
     listed.sort();
@@ -167,14 +167,14 @@ void SetCriteria() {
     S.CaseScope = QStringLiteral("FirstLetterOfWords");
     S.CaseTo = QStringLiteral("Upper Case");
     S.PriorityCount = 1;
-    S.PrioritySlot1 = QStringLiteral("Insert");
-    S.InsertType = QStringLiteral("InsertAfterNumChars");
+    S.PrioritySlot1 = qv::SlotId::Insert;
+    S.InsertType = qv::InsertTypeId::InsertAfterNumChars;
     S.InsertOn = 1;
     S.InsertAfterN = 0;
     S.InsertText = QStringLiteral("x_");
     S.AutoOn = 1;
     S.RenAutoKind = QStringLiteral("Number");
-    S.RenAutoPlace = QStringLiteral("AutoAfterNumChars");
+    S.RenAutoPlace = qv::AutoPlaceId::AutoAfterNumChars;
     S.RenAutoAfterNumChars = 2;
     S.RenAutoStartNumber = 2;
     S.RenAutoZeroFill = 0;
@@ -192,7 +192,7 @@ void Preview(benchmark::State& state) {
         const auto t0 = Clock::now();
         qv::ResetState();
         qv::S.WorkPath = w;
-        qv::S.ActionName = QStringLiteral("Rename");
+        qv::S.ActionName = qv::Action::Rename;
         SetCriteria();
         const QStringList listed = qv::fileSystem().EntryNames(w);
         for (int i = 0; i < listed.size(); ++i) qv::SelectionTableAppend(listed.at(i), i);
@@ -278,7 +278,7 @@ void RingsAndUndo(benchmark::State& state) {
         qv::ResetState();
         S.WorkPath = w;
         S.ActionIndex = 0;
-        S.ActionName = QStringLiteral("Rename");
+        S.ActionName = qv::Action::Rename;
         for (int i = 0; i < files; ++i) {
             qv::SelectionTableAppend(FileName(i), i);
             S.ComboName[i] = FileName(i % 3 == 2 ? i - 2 : i + 1);

@@ -97,7 +97,7 @@ void SelectAll(int max) {
     qv::S.EditSelNumKind = 0;
     qv::S.SelMaxFilesPending = max;
     qv::S.SelSkipPending = 0;
-    qv::S.PanelKey = QStringLiteral("Selection");
+    qv::S.PanelKey = qv::PanelId::Selection;
     qv::SetValueByKey();
 }
 
@@ -239,7 +239,7 @@ int main(int argc, char** argv) {
     const double select = Ms([&] { SelectAll(files); });
     std::printf("selected %d\n", qv::S.SelectedCount);
 
-    qv::S.InsertType = QStringLiteral("InsertAfterNumChars");
+    qv::S.InsertType = qv::InsertTypeId::InsertAfterNumChars;
     qv::S.InsertText = QStringLiteral("2024_");
     qv::S.InsertOn = 1;
     qv::S.PriorityCount = 1;
@@ -249,7 +249,7 @@ int main(int argc, char** argv) {
     std::printf("listed %d, ready %d\n", m.List1->ListCount(), int(qv::S.ReadyToFinalize));
     const double buttonsBig = Ms([&] {
                                   for (int i = 0; i < 100; ++i) {
-                                      qv::S.SetButKey = QStringLiteral("setButGlobal");
+                                      qv::S.SetButKey = qv::SetButId::setButGlobal;
                                       qv::SetButtons();
                                   }
                               }) /
@@ -260,7 +260,7 @@ int main(int argc, char** argv) {
     // The engine's own rename of the same files, back from their new names.
     qv::ResetState();
     qv::S.WorkPath = qv::WithTrailingSlash(big);
-    qv::S.ActionName = QStringLiteral("Rename");
+    qv::S.ActionName = qv::Action::Rename;
     const QStringList now = PlainRead(big);
     for (int i = 0; i < now.size(); ++i) {
         qv::SelectionTableAppend(now[i], i);
@@ -274,7 +274,7 @@ int main(int argc, char** argv) {
     SelectAll(10);
     const double buttonsSmall = Ms([&] {
                                     for (int i = 0; i < 100; ++i) {
-                                        qv::S.SetButKey = QStringLiteral("setButGlobal");
+                                        qv::S.SetButKey = qv::SetButId::setButGlobal;
                                         qv::SetButtons();
                                     }
                                 }) /
