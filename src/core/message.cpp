@@ -100,8 +100,8 @@ void KeepUndoQuestionChoice(const MessageAnswer&) {
     S.SkipUndoWarning = S.SkipUndoWarningPending;
 }
 
-MessageWork Reply(const char* word) {
-    return [word](const MessageAnswer&) { S.MessageReply = QLatin1String(word); };
+MessageWork Reply(ReplyId word) {
+    return [word](const MessageAnswer&) { S.MessageReply = word; };
 }
 
 // The program core's own keys.
@@ -125,11 +125,12 @@ const bool kCoreKeysRegistered = [] {
          [](const MessageAnswer& a) {
              S.UndoAvailable = false;
              KeepUndoQuestionChoice(a);
-             S.MessageReply = QStringLiteral("ActionContinue");
+             S.MessageReply = ReplyId::ActionContinue;
          },
          KeepUndoQuestionChoice},
-        {MessageId::MessageHelpShow, Reply("GoToWebSite"), {}},
-        {MessageId::MessageReadyFoundConflict, Reply("ReplyClearConflict"), Reply("ReplyResetConlict")},
+        {MessageId::MessageHelpShow, Reply(ReplyId::GoToWebSite), {}},
+        {MessageId::MessageReadyFoundConflict, Reply(ReplyId::ReplyClearConflict),
+         Reply(ReplyId::ReplyResetConlict)},
     });
     return true;
 }();
@@ -308,15 +309,15 @@ bool WorkText(const MessageKeyField& field) {
                     "view short Help on what to do next and how. This is your first use of the Program so "
                     "that "
                     "Help "
-                    "is being shown automatically. To view it always please press Options and check the Show "
-                    "Little "
-                    "Help Check Box.");
+                    "is being shown automatically. To view it always please press Options and check the 'Show "
+                    "Little Help From Start Of Program' box.");
             return true;
         }
         case MessageId::MessageReviewModeOn: {
             S.MessageText =
                 QStringLiteral("You are running the Program in Review Mode. If you really want to ") +
-                S.ActionName + QStringLiteral(" then please turn off Review Mode first.") + kPara +
+                ActionWords(S.ActionName) + QStringLiteral(" then please turn off Review Mode first.") +
+                kPara +
                 QStringLiteral(
                     "To do that please press Action button and then uncheck the Review Mode Check Box.");
             return true;
@@ -335,7 +336,8 @@ bool WorkText(const MessageKeyField& field) {
         }
         case MessageId::MessageSourceDestSame: {
             S.MessageText =
-                QStringLiteral("You have selected to ") + S.ActionName + QStringLiteral(" files.") + kPara +
+                QStringLiteral("You have selected to ") + ActionWords(S.ActionName) +
+                QStringLiteral(" files.") + kPara +
                 QStringLiteral(
                     "For this action Source and Destination folder must be different. Please change your "
                     "Destination folder by pressing Action | Set Destination.");
@@ -362,7 +364,7 @@ bool WorkText(const MessageKeyField& field) {
                 QStringLiteral("Auto Letter will coninue upto :: ") + S.AutoLetterLast + kPara +
                 QStringLiteral("Maximum file names in which Auto Letter can be inserted is :: ") +
                 QString::number(S.AutoLetterCapacity) + kCrlf +
-                QStringLiteral(" Total number of selected file for ") + S.ActionName +
+                QStringLiteral(" Total number of selected file for ") + ActionWords(S.ActionName) +
                 QStringLiteral(" is :: ") + QString::number(S.SelectedCount) + kPara +
                 QStringLiteral("Auto Letter is possible from AAA to ZZZ or aaa to zzz.") + kCrlf +
                 QStringLiteral("Please change starting Auto Letter or select a fewer files to continue.");

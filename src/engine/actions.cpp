@@ -14,7 +14,6 @@
 #include "core/state.h"
 #include "core/windows.h"
 #include "engine/conflicts.h"
-#include "engine/dispatch.h"
 #include "engine/filename.h"
 #include "engine/leftovers.h"
 #include "engine/rename_plan.h"
@@ -138,7 +137,7 @@ void EachJournalRowBackwards(const char* procedure, Row row) {
 
 // Whether undoing the journal would change a file: a renamed row that kept its name changed none.
 bool JournalChangesAFile() {
-    if (S.TextUndoAction != QLatin1String("Rename")) {
+    if (ActionFromWords(S.TextUndoAction) != Action::Rename) {
         return !S.ComboUndoOldName.isEmpty();
     }
     for (qsizetype i = 0; i < S.ComboUndoOldName.size(); ++i) {
@@ -642,9 +641,9 @@ void ActionRebuildNameList() {
 }
 
 void ActionAStartDo() {
-    const QString action = S.ActionName;
+    const Action action = S.ActionName;
     Trapped("ActionAStartDo", [&] {
-        S.TextUndoAction = action;
+        S.TextUndoAction = ActionWords(action);
         S.TextUndoWorkDir = windows().FolderPath(FolderList::Work);
         S.TextUndoMoveDir = windows().FolderPath(FolderList::Dest);
         S.TextUndoWorkPath = S.WorkPath;
@@ -654,14 +653,32 @@ void ActionAStartDo() {
         S.ComboUndoAttr.clear();
         EndHeldAside();
         RemoveAbandonedCopies(action, false, S.WorkPath, S.DestPath);
-        RunRoute(action, {{"Rename", ActionDoRename},
-                          {"Rename And Copy", ActionDoRenCopy},
-                          {"Copy And Rename", ActionDoCpyRename},
-                          {"Move And Rename", ActionDoMovRename},
-                          {"Move", ActionDoMove},
-                          {"Copy", ActionDoCopy},
-                          {"Delete", ActionDoDelete},
-                          {"Set Attribute", ActionDoAttribute}});
+        switch (action) {
+            case Action::Rename:
+                ActionDoRename();
+                break;
+            case Action::RenameAndCopy:
+                ActionDoRenCopy();
+                break;
+            case Action::CopyAndRename:
+                ActionDoCpyRename();
+                break;
+            case Action::MoveAndRename:
+                ActionDoMovRename();
+                break;
+            case Action::Move:
+                ActionDoMove();
+                break;
+            case Action::Copy:
+                ActionDoCopy();
+                break;
+            case Action::Delete:
+                ActionDoDelete();
+                break;
+            case Action::SetAttribute:
+                ActionDoAttribute();
+                break;
+        }
     });
     S.JobBusy = false;
     EndKeptRecords();
@@ -673,7 +690,7 @@ void ActionAStartDo() {
         windows().ShowPreviewNames();
         windows().RefreshFileLists();
     });
-    if (action == QStringLiteral("Delete")) {
+    if (action == Action::Delete) {
         // The journal now holds no rows: the previous action's undo is gone.
         S.UndoAvailable = false;
         S.PanelKey = PanelId::ResetAll;
@@ -694,16 +711,37 @@ void ActionAStartUndo() {
             S.MessageKey = MessageId::MessageUndoResetsFile;
             MessageShowWork();
         }
-        RemoveAbandonedCopies(S.TextUndoAction, true, S.TextUndoWorkPath, S.TextUndoMovePath);
+        const std::optional<Action> undone = ActionFromWords(S.TextUndoAction);
+        RemoveAbandonedCopies(undone, true, S.TextUndoWorkPath, S.TextUndoMovePath);
         S.UndoStoppedAt = -1;
-        // "Delete" has no undo.
-        RunRoute(S.TextUndoAction, {{"Rename", ActionUndoRename},
-                                    {"Rename And Copy", ActionUndoRenCopy},
-                                    {"Copy And Rename", ActionUndoCpyRename},
-                                    {"Move And Rename", ActionUndoMovRename},
-                                    {"Move", ActionUndoMove},
-                                    {"Copy", ActionUndoCopy},
-                                    {"Set Attribute", ActionUndoAttribute}});
+        // A journal whose words name no action runs nothing.
+        if (!undone)
+            return;
+        switch (*undone) {
+            case Action::Rename:
+                ActionUndoRename();
+                break;
+            case Action::RenameAndCopy:
+                ActionUndoRenCopy();
+                break;
+            case Action::CopyAndRename:
+                ActionUndoCpyRename();
+                break;
+            case Action::MoveAndRename:
+                ActionUndoMovRename();
+                break;
+            case Action::Move:
+                ActionUndoMove();
+                break;
+            case Action::Copy:
+                ActionUndoCopy();
+                break;
+            case Action::Delete:
+                break;  // no undo
+            case Action::SetAttribute:
+                ActionUndoAttribute();
+                break;
+        }
     });
     S.JobBusy = false;
     EndKeptRecords();

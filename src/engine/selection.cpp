@@ -83,13 +83,13 @@ void SetValueActionFlags() {
     S.ReadyToFinalize = false;
     S.HasSelection = S.SelectedCount == 0 ? 0 : 1;
     if (S.HasSelection == 1) {
-        const QString& a = S.ActionName;
-        if (a == QLatin1String("Delete") || a == QLatin1String("Set Attribute")) {
+        const Action a = S.ActionName;
+        if (a == Action::Delete || a == Action::SetAttribute) {
             S.ReadyToFinalize = true;
-        } else if (a == QLatin1String("Move") || a == QLatin1String("Copy")) {
+        } else if (a == Action::Move || a == Action::Copy) {
             S.ConflictCheckDue = true;
-        } else if (a == QLatin1String("Rename") || a == QLatin1String("Rename And Copy") ||
-                   a == QLatin1String("Copy And Rename") || a == QLatin1String("Move And Rename")) {
+        } else if (a == Action::Rename || a == Action::RenameAndCopy || a == Action::CopyAndRename ||
+                   a == Action::MoveAndRename) {
             const int on = S.ExtensionOn + S.CaseOn + S.HandleOn + S.SpaceOn + S.InsertOn + S.ReplaceOn +
                            S.RemoveOn + S.AutoOn;
             S.NamesToBuild = on > 0;

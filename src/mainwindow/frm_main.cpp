@@ -175,7 +175,7 @@ void FrmMain::Dir1_Change() {
         SetValueActionFlags();
         if (S.HasSelection == 1) {
             panels::SetValueListSelected();
-            if (S.ActionName == QLatin1String("Delete") || S.ActionName == QLatin1String("Set Attribute"))
+            if (S.ActionName == Action::Delete || S.ActionName == Action::SetAttribute)
                 panels::SetValueListForDelete();
             else
                 SetValueSplitNames();

@@ -253,11 +253,12 @@ bool FrmMain::SingleProcessShowPick(bool keepTyped) {
 
 void FrmMain::SingleProcessPrepareForAction() {
     const bool renaming = Renames(CurrentAction());
-    LabelSingleProcess->SetCaption(S.ActionName);
+    LabelSingleProcess->SetCaption(ActionWords(S.ActionName));
     LabelSingleInfo2->SetCaption(
-        renaming ? QStringLiteral("2. Set the new name in the Text boxes bellow and press ") + S.ActionName +
-                       QStringLiteral(" button.")
-                 : QStringLiteral("2. Press ") + S.ActionName + QStringLiteral(" button bellow."));
+        renaming
+            ? QStringLiteral("2. Set the new name in the Text boxes bellow and press ") +
+                  ActionWords(S.ActionName) + QStringLiteral(" button.")
+            : QStringLiteral("2. Press ") + ActionWords(S.ActionName) + QStringLiteral(" button bellow."));
     if (!S.EasyProcessMode)
         return;
     SingleProcessShowPick(true);

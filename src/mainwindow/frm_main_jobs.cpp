@@ -88,7 +88,7 @@ void FrmMain::CommandJob_Click() {
             return;
         if (!S.SkipUndoWarning && S.UndoAvailable) {
             WorkMessage(MessageId::MessageOldUndoExist);
-            if (S.MessageReply != QLatin1String("ActionContinue"))
+            if (S.MessageReply != ReplyId::ActionContinue)
                 return;
             S.MessageReply.clear();
         }
@@ -108,7 +108,7 @@ void FrmMain::CommandReject_Click() {
         return;
     if (S.ReadyToFinalize) {
         S.ReadyToFinalize = false;
-        if (S.ActionName != QLatin1String("Set Attribute") && S.ActionName != QLatin1String("Delete")) {
+        if (S.ActionName != Action::SetAttribute && S.ActionName != Action::Delete) {
             List1->Clear();
             List1->SetListIndex(-1);
             S.PreviewNames.clear();

@@ -15,7 +15,7 @@ namespace qv::panels {
 namespace {
 
 bool ListsFiles() {
-    return S.ActionName == QLatin1String("Delete") || S.ActionName == QLatin1String("Set Attribute");
+    return S.ActionName == Action::Delete || S.ActionName == Action::SetAttribute;
 }
 
 // Selects exactly the entries `want` says; entries already right are not touched.

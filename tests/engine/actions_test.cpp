@@ -5,6 +5,7 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -14,8 +15,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <functional>
+#include <thread>
 
 #include "engine/actions.h"
 #include "engine/conflicts.h"
@@ -1218,6 +1222,42 @@ TEST_F(ActionsTest, ARecordThatNamesAnythingButPlainNamesOfItsFolderMovesNothing
             HolderRecordName(holder) + " is a record of an interrupted Rename that cannot be read"))
             << windows.boxes.at(0).text.toStdString();
     }
+}
+
+// A pipe planted under a record's name (a folder unpacked from elsewhere) is no record: opening the
+// folder neither waits for a writer nor reads it, and the record is named as one that cannot be read.
+TEST_F(ActionsTest, APipeUnderARecordsNameDoesNotHoldTheProgramUp) {
+    const QString holder = MakeTemporaryName(TemporaryKind::RenameHolder, 1, EndedProcess());
+    const QString in = S.WorkPath + "in/";
+    ASSERT_TRUE(QDir().mkpath(in));
+    Write(in + holder, "planted");
+    const QByteArray pipe = QFile::encodeName(in + HolderRecordName(holder));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    // A reader stuck on the pipe is let go after a while, so the test ends either way; that it had to
+    // be let go is the fault.
+    std::atomic<bool> done{false}, letGo{false};
+    std::thread writer([&] {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        while (!done) {
+            const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                letGo = true;
+                ::close(fd);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    fileSystem().FileNames(in);
+    TellOfInterruptedRenames(in);
+    done = true;
+    writer.join();
+    EXPECT_FALSE(letGo) << "the program waited on the pipe";
+    EXPECT_EQ(Read(in + holder), "planted");
+    ASSERT_EQ(windows.boxes.size(), 1);
+    EXPECT_TRUE(windows.boxes.at(0).text.contains(
+        HolderRecordName(holder) + " is a record of an interrupted Rename that cannot be read"))
+        << windows.boxes.at(0).text.toStdString();
 }
 
 // Ends the process at its n-th deletion of a file, as a kill there would.

@@ -195,7 +195,7 @@ TEST_F(AccessibilityWalk, AKeyPressThatClosesAPanelOrDialogGivesTheFocusBackToIt
     press(*M().CommandChoiceHide);
     EXPECT_EQ(on(M()), "CommandViewChoice");
     S.PriorityCount = 2;
-    S.SetButKey = QStringLiteral("setButGlobal");
+    S.SetButKey = SetButId::setButGlobal;
     SetButtons();
     press(*M().CommandViewPriority);
     ASSERT_TRUE(M().FramePriority->Visible());

@@ -80,7 +80,7 @@ TEST_F(FolderDialogTest, WorkFolderAsDestinationKeepsOKDisabledThroughARefresh) 
     EXPECT_EQ(text(*M().TextActionMovePath), "");
     EXPECT_EQ(M().TextActionMovePath->BorderStyle(), 0);
     // The button refresh the dialog's opening sends no longer switches OK on.
-    S.SetButKey = QStringLiteral("setButOnlyActiveness");
+    S.SetButKey = SetButId::setButOnlyActiveness;
     SetButtons();
     EXPECT_FALSE(M().CommandActionMoveOK->Enabled());
     EXPECT_FALSE(MoveOKAllowed());

@@ -100,7 +100,7 @@ struct FamilyRunList {
 };
 
 struct MessageRequest {
-    QString MessageReply;
+    ReplyField MessageReply;
     MessageKeyField MessageKey;
     QString MessageReadyText;
     QString MessageHead;

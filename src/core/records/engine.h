@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/keys.h"
+
 namespace qv {
 
 // Row state of a selection-table row that is conflicting or could not be renamed.
@@ -62,13 +64,13 @@ struct RenameCriteria {
     QString HandleWith;
     int RenHandleMode = -1;  // none
     QString SpaceWith;
-    QString InsertType;
+    InsertTypeField InsertType;
     QString InsertText;
     int InsertAfterN = 0;
     int InsertBeforeN = 0;
     QString InsertAfterString;
     QString InsertBeforeString;
-    QString ReplaceType;
+    ReplaceTypeField ReplaceType;
     QString ReplaceWith;
     QString ReplaceString;
     int ReplaceCharCount = 0;
@@ -76,7 +78,7 @@ struct RenameCriteria {
     int ReplaceBeforeN = 0;
     QString ReplaceAfterString;
     QString ReplaceBeforeString;
-    QString RemoveType;
+    RemoveTypeField RemoveType;
     QString RemoveString;
     int RemoveCharCount = 0;
     int RemoveAfterN = 0;
@@ -88,7 +90,7 @@ struct RenameCriteria {
 struct AutoCriterion {
     int RenAutoType = 0;  // 1 number, 2 letters
     QString RenAutoKind;  // "Number", "Capital Letter", "Small Letter"
-    QString RenAutoPlace;
+    AutoPlaceField RenAutoPlace;
     int RenAutoZeroFill = 0;
     int RenAutoStartNumber = 0;
     QString RenAutoStartLetters;
@@ -103,9 +105,9 @@ struct AutoCriterion {
 
 struct PriorityOrder {
     int PriorityCount = 0;  // how many of Insert, Replace, Remove are on
-    QString PrioritySlot1 = QStringLiteral("Insert");
-    QString PrioritySlot2 = QStringLiteral("Replace");
-    QString PrioritySlot3 = QStringLiteral("Remove");
+    SlotField PrioritySlot1 = SlotId::Insert;
+    SlotField PrioritySlot2 = SlotId::Replace;
+    SlotField PrioritySlot3 = SlotId::Remove;
 };
 
 // Each switch is on only when it holds exactly 1.

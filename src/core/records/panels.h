@@ -45,7 +45,7 @@ struct SelectionSettingsPending {
 
 // ReviewMode and ReviewModePending live in UiState.
 struct ActionSettings {
-    QString ActionName = QStringLiteral("Rename");
+    Action ActionName = Action::Rename;  // its words: ActionWords
     int ActionIndex = 0;
     int EditActionIndex = 0;
     int ActionAttribute = 0;
