@@ -370,7 +370,7 @@ TEST_F(MessageBoxTest, NameBoxHoldsWritesAndPastesToTheKeyRule) {
             shown.push_back(f.TextInput0->Text());
             PressOK(f);
         });
-    S.MessageKey = QStringLiteral("MessageGetUserName");
+    S.MessageKey = MessageId::MessageGetUserName;
     MessageShowSystem();
     EXPECT_EQ(S.UserName, "Ann");
     FrmMessage& box = frmMessage();
