@@ -7,6 +7,7 @@
 #include "core/windows.h"
 #include "criteria/criteria.h"
 #include "criteria/lists.h"
+#include "engine/selection.h"
 
 namespace qv::criteria {
 
@@ -355,7 +356,7 @@ void SetValueRenameSet() {
     // A finished preview was built from the criteria being replaced: the commit takes it back, so its
     // names leave the list. Delete and Set Attribute list the files themselves, which still hold.
     if (S.ReadyToFinalize && S.ActionName != Action::Delete && S.ActionName != Action::SetAttribute) {
-        S.PreviewNames.clear();
+        ClearPreviewNames();
         windows().ShowPreviewNames();
     }
     SetValueExtensionSet();

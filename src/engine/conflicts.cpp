@@ -477,6 +477,11 @@ QString FindConflictReport() {
     return r;
 }
 
+void ClearConflictCounts() {
+    S.ConflictTotal = S.ConflictInsert = S.ConflictReplace = S.ConflictRemove = S.ConflictAuto = 0;
+    S.ConflictExistName = S.ConflictNewName = S.ConflictMove = S.ConflictZeroLength = 0;
+}
+
 void FindConflictClear() {
     S.FileListByProgram = true;
     // One pass that keeps the unmarked rows in order, so the columns stay parallel.

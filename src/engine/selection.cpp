@@ -36,6 +36,10 @@ void SelectionTableClear() {
     static_cast<SelectionTable&>(S) = SelectionTable{};
 }
 
+void ClearPreviewNames() {
+    S.PreviewNames.clear();
+}
+
 void SelectionTableResplit() {
     const int rows = static_cast<int>(S.ComboFile1.size());
     for (int i = 0; i < rows; ++i) {

@@ -27,6 +27,25 @@ namespace qv {
 
 namespace {
 
+// What lies at a point of a window, a frame or a picture box: the child drawn on top there, as the
+// mouse finds it (a hidden control, and a face that lets clicks through to its button, are passed
+// over). Qt's own walk takes the first child made, so that a panel's controls were missed for the list
+// it covers.
+QAccessibleInterface* topmostChildAt(const QWidget* parent, int x, int y) {
+    const QPoint at = parent->mapFromGlobal(QPoint(x, y));
+    const QObjectList& children = parent->children();
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        const auto* child = qobject_cast<QWidget*>(*it);
+        if (!child || child->isWindow() || child->isHidden() ||
+            child->testAttribute(Qt::WA_TransparentForMouseEvents) || !child->geometry().contains(at))
+            continue;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(child));
+        if (a && a->isValid() && !a->state().invisible)
+            return a;
+    }
+    return nullptr;
+}
+
 // A frame is announced by its caption, as a group box is, unless it was given a name of its own.
 class FrameAccessible : public QAccessibleWidget {
   public:
@@ -48,6 +67,7 @@ class FrameAccessible : public QAccessibleWidget {
         st.invisible = true;
         return st;
     }
+    QAccessibleInterface* childAt(int x, int y) const override { return topmostChildAt(widget(), x, y); }
 };
 
 Control* ownerOf(const QWidget* w) {
@@ -156,6 +176,8 @@ class ClickableAccessible : public QAccessibleWidget {
         return QAccessibleWidget::keyBindingsForAction(name);
     }
 
+    QAccessibleInterface* childAt(int x, int y) const override { return topmostChildAt(widget(), x, y); }
+
   private:
     QAccessible::Role acting_;
     QStringList actions_;
@@ -169,6 +191,7 @@ class FormAccessible : public QAccessibleWidget {
     QAccessible::Role role() const override {
         return widget()->windowModality() != Qt::NonModal ? QAccessible::Dialog : QAccessible::Window;
     }
+    QAccessibleInterface* childAt(int x, int y) const override { return topmostChildAt(widget(), x, y); }
 };
 
 // A combo given a name is announced by that name, its choice being its value; left to itself Qt on

@@ -104,6 +104,9 @@ void FrmMain::WireEasyHandlers() {
         PictureMain->SetFocus();
         CheckEasyProcess->SetValue(0);
     };
+    // Escape is Easy Process's Cancel wherever it is pressed while that Cancel is on show (the file list
+    // the panel works on included); hidden, it presses nothing.
+    CommandSingleCancel->SetCancel(true);
     File2->Click = [this] { File2_Click(); };
     File2->PathChange = [this] { File2_PathChange(); };
     TextSingleProcessName->Change = [this] { SingleProcessReadiness(); };

@@ -332,13 +332,6 @@ void FrmMove::WireBrowsing() {
     Drive1->Change = [this] { Drive1_Change(); };
     File1->Click = [this] { File1_Click(); };
     File1->SetChooseByKey(true);  // the arrows walk the files; Enter or Space checks the picture
-    // The list takes every typed key for itself: Escape is the dialog's Cancel all the same.
-    File1->KeyPress = [this](int& k) {
-        if (k != 27)
-            return;
-        k = 0;
-        PressAsKey(*CommandActionMoveCancel);
-    };
     CommandActionMoveOK->Click = [this] { CommandActionMoveOK_Click(); };
     CommandActionMoveCancel->Click = [this] { CommandActionMoveCancel_Click(); };
     CommandActionMoveCancel->SetCancel(true);

@@ -160,7 +160,7 @@ void SetValueActionOK() {
             m.List1->Clear();
             m.List1->SetListIndex(-1);
         }
-        S.PreviewNames.clear();
+        ClearPreviewNames();
         SetValueListSelected();
         if (!HasPreview(action))
             SetValueListForDelete();

@@ -29,7 +29,7 @@ void ClearList1(FrmMain& m) {
     if (m.List1->ListCount() > 0)
         m.List1->Clear();
     m.List1->SetListIndex(-1);
-    S.PreviewNames.clear();
+    ClearPreviewNames();
 }
 
 }  // namespace
@@ -147,7 +147,7 @@ void SetValueClearSelection() {
         m.CommandFileSize->SetEnabled(false);
     }
     SelectionTableClear();
-    S.PreviewNames.clear();
+    ClearPreviewNames();
     S.HasSelection = 0;
     S.SelectedCount = 0;
     S.NamesToBuild = false;

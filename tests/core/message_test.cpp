@@ -342,6 +342,44 @@ TEST_F(MessageBoxTest, NameBoxKeyRulesTypedAndPasted) {
     }
 }
 
+// A paste or a tool's write (dictation, a switch tool) is held to the rule typed keys meet: what the
+// rule refuses never shows in the box.
+TEST_F(MessageBoxTest, NameBoxHoldsWritesAndPastesToTheKeyRule) {
+    ModalScript script;
+    std::vector<QString> shown;
+    script
+        .expect(kMessageBox,
+                [&](Form& form) {
+                    auto& f = static_cast<FrmMessage&>(form);
+                    f.TextInput0->UserWrites(0, 0, QStringLiteral("Mira1"));
+                    shown.push_back(f.TextInput0->Text());
+                    f.TextInput0->UserWrites(2, 2, QStringLiteral(" 7"));
+                    shown.push_back(f.TextInput0->Text());
+                    f.TextInput0->UserWrites(0, 4, QStringLiteral("42"));
+                    shown.push_back(f.TextInput0->Text());
+                    EXPECT_FALSE(f.CommandOK->Enabled());
+                    f.TextInput0->UserPastes(QStringLiteral("Ann 42"));
+                    shown.push_back(f.TextInput0->Text());
+                    EXPECT_TRUE(f.CommandOK->Enabled());
+                    PressOK(f);
+                })
+        .expect(kMessageBox, [&](Form& form) {
+            // Another box's text keeps what is written into it.
+            auto& f = static_cast<FrmMessage&>(form);
+            f.TextInput0->UserWrites(0, 0, QStringLiteral("a1"));
+            shown.push_back(f.TextInput0->Text());
+            PressOK(f);
+        });
+    S.MessageKey = MessageId::MessageGetUserName;
+    MessageShowSystem();
+    EXPECT_EQ(S.UserName, "Ann");
+    FrmMessage& box = frmMessage();
+    MessageBoxRequest r;
+    r.okEnabled = r.nameInput = true;
+    box.Present(r);
+    EXPECT_EQ(shown, (std::vector<QString>{"Mira", "Mira", "", "Ann", "a1"}));
+}
+
 TEST_F(MessageBoxTest, ClosingTheWindowAnswersTheBox) {
     {
         // Cancel offered: a close is Cancel.

@@ -543,6 +543,12 @@ TEST_F(AccessibilityWalk, EnterOrEscapeInABoxGoesOnAsAKeyOnItsButtonDoes) {
          main, "File2"},
         {"Escape in Easy Process's name box", easy, Qt::Key_Escape, [] { EXPECT_FALSE(S.EasyProcessMode); },
          main, "CheckEasyProcess"},
+        {"Escape in the file list Easy Process works on",
+         [&] {
+             easy();
+             return M().File2;
+         },
+         Qt::Key_Escape, [] { EXPECT_FALSE(S.EasyProcessMode); }, main, "CheckEasyProcess"},
         {"Enter in Create Folder's name box",
          [&] {
              pressOn(*M().CommandAction, Qt::Key_Return);

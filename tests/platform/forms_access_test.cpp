@@ -595,6 +595,58 @@ TEST(FormsAccessShowing, AFrameThatDrawsNothingIsNotShowingAndAPictureBoxSaysWha
     f.Unload();
 }
 
+// A tool that asks what lies at a point (a magnifier, a reader following the mouse) is told of what is
+// drawn there: the panel on top and its control, with the control's own extents, not the list the
+// panel covers; the face on a button lets the point through to its button, as it does the mouse.
+TEST(FormsAccessShowing, WhatLiesAtAPointIsWhatIsDrawnOnTopThere) {
+    TestForm f{"frmStacked"};
+    ListBox* list = nullptr;
+    Frame* panel = nullptr;
+    Label *foot = nullptr, *face = nullptr;
+    CommandButton* ok = nullptr;
+    f.design = [&](TestForm& t) {
+        list = t.add<ListBox>("ListFiles");
+        list->Move(10, 10, 300, 200);
+        panel = t.add<Frame>("FramePanel");
+        panel->Move(20, 20, 260, 170);
+        panel->SetCaption("Options");
+        ok = t.add<CommandButton>("CommandOK", panel);
+        ok->Move(120, 300, 1200, 420);
+        face = t.add<Label>("LabelOK", panel);
+        face->Move(120, 300, 1200, 420);
+        face->SetCaption("OK");
+        MakeFaceLabel(*face);
+        foot = t.add<Label>("LabelFoot", panel);
+        foot->Move(120, 1500, 3360, 630);
+        foot->SetWordWrap(true);
+        foot->SetCaption("All changes above the line will be effective for current session only.");
+    };
+    f.Show();
+    for (int i = 0; i < 40; ++i) list->AddItem(QStringLiteral("file%1.txt").arg(i));
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(WindowOf(f));
+    ASSERT_NE(window, nullptr);
+    auto centre = [](const Control& c) { return WidgetOf(c)->mapToGlobal(WidgetOf(c)->rect().center()); };
+    // As a bridge walks it: from the window down, as long as a child lies there.
+    auto path = [&](const QPoint& p) {
+        QList<QObject*> objects;
+        for (QAccessibleInterface* at = window->childAt(p.x(), p.y()); at; at = at->childAt(p.x(), p.y()))
+            objects << at->object();
+        return objects;
+    };
+    EXPECT_EQ(path(centre(*foot)), (QList<QObject*>{WidgetOf(*panel), WidgetOf(*foot)}));
+    QAccessibleInterface* label = window->childAt(centre(*foot).x(), centre(*foot).y());
+    label = label ? label->childAt(centre(*foot).x(), centre(*foot).y()) : nullptr;
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->rect(), QRect(WidgetOf(*foot)->mapToGlobal(QPoint(0, 0)), WidgetOf(*foot)->size()));
+    EXPECT_EQ(path(centre(*ok)), (QList<QObject*>{WidgetOf(*panel), WidgetOf(*ok)}));
+
+    panel->SetVisible(false);
+    const QList<QObject*> under = path(centre(*foot));
+    ASSERT_FALSE(under.isEmpty());
+    EXPECT_EQ(under.first(), WidgetOf(*list)) << "with the panel hidden, the list is what is drawn there";
+    f.Unload();
+}
+
 }  // namespace
 }  // namespace qv::test
 

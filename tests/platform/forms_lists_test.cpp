@@ -325,6 +325,55 @@ TEST_F(FormsLists, FolderListWalksUpAndDownTheTree) {
     EXPECT_TRUE(dirs->List(0).startsWith("/") && !dirs->List(0).startsWith("//"));
 }
 
+// Escape in any of the lists is the window's: it presses a Cancel button that can be pressed, and
+// with none it chooses nothing.
+TEST_F(FormsLists, EscapeInAListPressesTheWindowsCancel) {
+    touch(root + "/a.txt");
+    touch(root + "/b.txt");
+    ASSERT_TRUE(QDir().mkpath(root + "/sub"));
+    TestForm w(QStringLiteral("frmEscape"));
+    FileListBox* fileList = nullptr;
+    DirListBox* folderList = nullptr;
+    DriveListBox* driveList = nullptr;
+    CommandButton* cancel = nullptr;
+    int cancels = 0, fileClicks = 0, typed27 = 0;
+    w.design = [&](TestForm& t) {
+        fileList = t.add<FileListBox>("File1");
+        fileList->Move(10, 10, 200, 300);
+        folderList = t.add<DirListBox>("Dir1");
+        folderList->Move(220, 10, 200, 300);
+        driveList = t.add<DriveListBox>("Drive1");
+        driveList->Move(430, 10, 100, 24);
+        cancel = t.add<CommandButton>("CommandCancel");
+        cancel->Move(430, 50, 90, 30);
+        cancel->SetCaption("Cancel");
+        cancel->SetCancel(true);
+    };
+    w.Move(0, 0, 560, 330);
+    w.Show();
+    fileList->SetPath(root);
+    folderList->SetPath(root);
+    cancel->Click = [&] { ++cancels; };
+    fileList->Click = [&] { ++fileClicks; };
+    fileList->KeyPress = [&](int& k) { typed27 += k == 27; };
+    ASSERT_TRUE(clickFile(*fileList, "a.txt"));
+    fileClicks = 0;
+    for (Control* list : std::initializer_list<Control*>{fileList, folderList, driveList}) {
+        SCOPED_TRACE(controlName(*list).toStdString());
+        WidgetOf(*list)->setFocus();
+        pressKey(w, Qt::Key_Escape);
+    }
+    EXPECT_EQ(cancels, 3);
+    cancel->SetVisible(false);
+    WidgetOf(*fileList)->setFocus();
+    pressKey(w, Qt::Key_Escape);
+    EXPECT_EQ(cancels, 3) << "a hidden Cancel is not pressed";
+    EXPECT_EQ(fileClicks, 0);
+    EXPECT_EQ(typed27, 0) << "Escape is no character typed into the list";
+    EXPECT_EQ(selectedItems(*fileList), QStringList{"a.txt"});
+    w.Unload();
+}
+
 TEST_F(FormsLists, DriveListFollowsThePathsDrive) {
     const QString drive = fileSystem().GetDriveName(root);
     ASSERT_FALSE(drive.isEmpty());

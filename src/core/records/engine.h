@@ -55,50 +55,8 @@ struct UndoJournal {
     qsizetype UndoStoppedAt = -1;
 };
 
-// Committed rename criteria; a field its criterion does not use is ignored.
-struct RenameCriteria {
-    QString ExtNew;
-    QString CaseScope;
-    QString CaseTo;
-    QString HandleWhat;
-    QString HandleWith;
-    int RenHandleMode = -1;  // none
-    QString SpaceWith;
-    InsertTypeField InsertType;
-    QString InsertText;
-    int InsertAfterN = 0;
-    int InsertBeforeN = 0;
-    QString InsertAfterString;
-    QString InsertBeforeString;
-    ReplaceTypeField ReplaceType;
-    QString ReplaceWith;
-    QString ReplaceString;
-    int ReplaceCharCount = 0;
-    int ReplaceAfterN = 0;
-    int ReplaceBeforeN = 0;
-    QString ReplaceAfterString;
-    QString ReplaceBeforeString;
-    RemoveTypeField RemoveType;
-    QString RemoveString;
-    int RemoveCharCount = 0;
-    int RemoveAfterN = 0;
-    int RemoveBeforeN = 0;
-    QString RemoveAfterString;
-    QString RemoveBeforeString;
-};
-
-struct AutoCriterion {
-    int RenAutoType = 0;  // 1 number, 2 letters
-    QString RenAutoKind;  // "Number", "Capital Letter", "Small Letter"
-    AutoPlaceField RenAutoPlace;
-    int RenAutoZeroFill = 0;
-    int RenAutoStartNumber = 0;
-    QString RenAutoStartLetters;
-    int RenAutoAfterNumChars = 0;
-    int RenAutoBeforeNumChars = 0;
-    QString RenAutoAfterString;
-    QString RenAutoBeforeString;
-    bool RenAutoSmall = false;
+// The run of auto letters the selection needs, worked out by the Preview's range check.
+struct AutoLetterRange {
     int AutoLetterCapacity = 0;
     QString AutoLetterLast;
 };
@@ -108,18 +66,6 @@ struct PriorityOrder {
     SlotField PrioritySlot1 = SlotId::Insert;
     SlotField PrioritySlot2 = SlotId::Replace;
     SlotField PrioritySlot3 = SlotId::Remove;
-};
-
-// Each switch is on only when it holds exactly 1.
-struct CriterionSwitches {
-    int ExtensionOn = 0;
-    int CaseOn = 0;
-    int HandleOn = 0;
-    int SpaceOn = 0;
-    int InsertOn = 0;
-    int ReplaceOn = 0;
-    int RemoveOn = 0;
-    int AutoOn = 0;
 };
 
 struct ConflictCounts {
@@ -140,13 +86,13 @@ struct ConflictCounts {
 };
 
 struct WorkFlowState {
+    bool JobBusy = false;  // an action or undo runs
     bool FileListByProgram = false;
     bool SelectionByHand = false;
     bool NamesToBuild = false;
     bool ConflictCheckDue = false;
     bool ReadyToFinalize = false;
     bool UndoAvailable = false;
-    int CriteriaCount = 0;
     int SelectedCount = 0;
     int HasSelection = 0;
     QStringList InterruptedRenameFiles;  // named by "MessageInterruptedRename"
@@ -170,10 +116,8 @@ struct SingleProcessState {
 
 struct EngineRecords : SelectionTable,
                        UndoJournal,
-                       RenameCriteria,
-                       AutoCriterion,
+                       AutoLetterRange,
                        PriorityOrder,
-                       CriterionSwitches,
                        ConflictCounts,
                        WorkFlowState,
                        PreviewNames,
