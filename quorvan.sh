@@ -18,7 +18,7 @@ need_packages() {
         run) wanted+=(qt6-qpa-plugins) ;;
         run-virtual) wanted+=(qt6-qpa-plugins xvfb xauth) ;;
         test) wanted+=(qt6-qpa-plugins fusefat dosfstools) ;;
-        bench) wanted+=(libbenchmark-dev qt6-qpa-plugins xvfb xauth) ;;
+        bench) wanted+=(libbenchmark-dev qt6-qpa-plugins xvfb xauth mmv) ;;
     esac
     local missing=()
     for p in "${wanted[@]}"; do

@@ -88,12 +88,17 @@ void OnFile(const QString& file, const QString& target, Op&& op) {
     }
 }
 
-// A folder and a name as one path, in one allocation: the renames build two for every file.
-QString Joined(const QString& folder, const QString& name) {
-    QString path(folder.size() + name.size(), Qt::Uninitialized);
-    std::copy_n(folder.constData(), folder.size(), path.data());
-    std::copy_n(name.constData(), name.size(), path.data() + folder.size());
-    return path;
+// OnFile for a file of `folder` that goes to another name there: the paths are made only for a
+// report, not for every file of a batch.
+template <class Op>
+void OnFileIn(const QString& folder, const QString& name, const QString& target, Op&& op) {
+    try {
+        op();
+    } catch (const ExplainedError&) {
+        throw;
+    } catch (const std::exception& e) {
+        Failed(folder + name, folder + target, ReasonOf(e), SystemErrorOf(e));
+    }
 }
 
 bool Exists(const QString& path) {
@@ -368,6 +373,7 @@ void RenameInWorkFolder(const QString& copyTo) {
         return FreeTemporaryName(w, [&](const QString& n) { return keys.contains(NameKey(n, blind)); });
     };
     const QList<RenameStep> plan = PlanRenames(olds, news, blind, temporary);
+    const std::unique_ptr<FileSystem::FolderRenames> renames = fs.RenamesIn(w);
 
     // Every ring of the batch (and every change of case through a temporary name), for the one
     // record that says, after a kill, what each temporary name holds and where its ring stands.
@@ -448,7 +454,7 @@ void RenameInWorkFolder(const QString& copyTo) {
         } else {
             FileSystem::RenameResult result = FileSystem::RenameResult::Done;
             try {
-                result = fs.RenameNoReplace(Joined(w, step.from), Joined(w, step.to));
+                result = renames->RenameNoReplace(step.from, step.to);
             } catch (const std::exception& e) {
                 reason = ReasonOf(e);
             }
@@ -564,7 +570,7 @@ class UndoRingsRecord {
     explicit UndoRingsRecord(const QString& jw) : jw_(jw) {
         for (qsizetype i = S.ComboUndoOldName.size() - 1; i >= 0; --i) {
             const QString& old = S.ComboUndoOldName.at(i);
-            if (old != S.ComboUndoNewName.value(i) && IsHolderName(old)) {
+            if (IsHolderName(old) && old != S.ComboUndoNewName.value(i)) {
                 QList<QPair<QString, QString>> rows = UndoneRingRows(i);
                 if (!rows.isEmpty()) {
                     rings_.append({old, std::move(rows)});
@@ -579,6 +585,8 @@ class UndoRingsRecord {
     }
     UndoRingsRecord(const UndoRingsRecord&) = delete;
     UndoRingsRecord& operator=(const UndoRingsRecord&) = delete;
+    // Whether a ring's record is still to be written: none is for an undo that opens no ring.
+    bool Pending() const { return name_.isEmpty() && !rings_.isEmpty(); }
 
     // Before the file at `from` goes to `to`, the undo's name `old` for it: the record first when
     // that name is a ring's temporary name.
@@ -851,17 +859,18 @@ void ActionDoAttribute() {
 void ActionUndoRename() {
     const QString jw = S.TextUndoWorkPath;
     UndoRingsRecord record(jw);
+    const std::unique_ptr<FileSystem::FolderRenames> renames = fileSystem().RenamesIn(jw);
     EachJournalRowBackwards("ActionUndoRename", [&](qsizetype, const QString& old, const QString& neu) {
         // A file gone or an old name taken leaves the row as it is; nothing is overwritten.
         if (neu == old) {
             return;
         }
-        const QString from = Joined(jw, neu);
-        const QString to = Joined(jw, old);
-        record.Before(from, to, old);
-        OnFile(from, to, [&] {
+        if (record.Pending() && IsHolderName(old)) {
+            record.Before(jw + neu, jw + old, old);
+        }
+        OnFileIn(jw, neu, old, [&] {
             CheckedName(old);
-            fileSystem().RenameNoReplace(from, to);
+            renames->RenameNoReplace(neu, old);
         });
     });
 }
