@@ -354,7 +354,7 @@ struct StepResult {
 struct WorkFolderBatch {
     const QString w = S.WorkPath;
     FileSystem& fs = fileSystem();
-    const QString copyTo;
+    const QString& copyTo;
     int rows = 0;
     QStringList olds;
     QStringList news;
