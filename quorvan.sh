@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Builds and starts Quorvan, or builds and runs every test (plain and sanitized).
 #   ./quorvan.sh run     install what is missing, build in Release, start Quorvan
-#   ./quorvan.sh test    install what is missing, build, run every test, then again with sanitizers
+#   ./quorvan.sh test    install what is missing, check the format, build, run every test, then again
+#                        with sanitizers
 #   ./quorvan.sh bench   install what is missing, build and run the benchmarks
 set -euo pipefail
 cd "$(dirname "$0")"
 top=$(pwd)
 jobs=$(nproc 2>/dev/null || echo 4)
+
+# Code that drifts from .clang-format is reported by the test command; with 1 the command fails on it.
+format_drift_fails=0
 
 need_packages() {
     local wanted=(cmake g++ make qt6-base-dev libqt6svg6 libgl-dev libgtest-dev)
@@ -14,7 +18,7 @@ need_packages() {
         run) wanted+=(qt6-qpa-plugins) ;;
         run-virtual) wanted+=(qt6-qpa-plugins xvfb xauth) ;;
         test) wanted+=(qt6-qpa-plugins fusefat dosfstools) ;;
-        bench) wanted+=(libbenchmark-dev qt6-qpa-plugins xvfb xauth) ;;
+        bench) wanted+=(libbenchmark-dev qt6-qpa-plugins xvfb xauth mmv) ;;
     esac
     local missing=()
     for p in "${wanted[@]}"; do
@@ -46,6 +50,37 @@ build() { # build-dir build-type extra-cmake-args...
     cmake --build "$dir" -j "$jobs"
 }
 
+check_format() {
+    local format
+    format=$(command -v clang-format-14 || command -v clang-format || true)
+    if [ -z "$format" ]; then
+        echo "Format check skipped: clang-format is not installed (package clang-format-14)." >&2
+        return 0
+    fi
+    local files=() out status=0 drifting
+    mapfile -d '' files < <(find src apps tests bench -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.cxx' \) \
+        -print0 2>/dev/null | sort -z)
+    [ ${#files[@]} -eq 0 ] && return 0
+    # A dry run: nothing is rewritten, each line that would change is named.
+    out=$("$format" --style=file --dry-run --Werror "${files[@]}" 2>&1) || status=$?
+    if [ "$status" -eq 0 ]; then
+        echo "Format: every file is as .clang-format has it."
+        return 0
+    fi
+    drifting=$(sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: .*\[-Wclang-format-violations\]$/\1/p' <<<"$out" | sort -u)
+    if [ -z "$drifting" ]; then
+        echo "Format check: $format failed:" >&2
+        head -n 20 <<<"$out" >&2
+        return 1
+    fi
+    echo "Format: these files drift from .clang-format (see: $format --style=file --dry-run FILE):" >&2
+    sed 's/^/    /' <<<"$drifting" >&2
+    if [ "$format_drift_fails" = 1 ]; then
+        return 1
+    fi
+    echo "Format: drift is reported only, not failed on (format_drift_fails=0 in quorvan.sh)." >&2
+}
+
 run_tests() { # build-dir
     (cd "$1" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 300)
 }
@@ -71,6 +106,7 @@ case "${1:-}" in
         ;;
     test)
         need_packages test
+        check_format
         build "$top/build/test" Debug -DQUORVAN_WERROR=ON
         run_tests "$top/build/test"
         build "$top/build/sanitize" Debug -DQUORVAN_WERROR=ON -DQUORVAN_SANITIZE=ON

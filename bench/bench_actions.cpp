@@ -2,7 +2,7 @@
 // empty files, beside the floor: a plain loop that enters the folder and renames the same files by
 // their bare names, in the same run; the same for 3,000 rings of three names; Preview of 100,000
 // rows; and the whole process (start, list, preview, rename, exit) beside a plain program that does
-// the same.
+// the same, and beside mmv.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -57,7 +58,7 @@ void PreviewListedFolder(const QString& w) {
     qv::ResetState();
     S.WorkPath = w;
     S.ActionIndex = 0;
-    S.ActionName = QStringLiteral("Rename");
+    S.ActionName = qv::Action::Rename;
     // In the order the file list shows them, as a selection made there takes them.
     QStringList listed = qv::fileSystem().EntryNames(w);
     listed.sort();
@@ -156,8 +157,8 @@ void RenameAndUndo(benchmark::State& state) {
     state.counters["undo_ratio"] = u / pb;
     const QByteArray rename = QStringLiteral("rename %1 files").arg(files).toUtf8(),
                      back = QStringLiteral("undo %1 files").arg(files).toUtf8();
-    PrintBar(rename.constData(), e, "floor: bare-name rename loop", p, 1.2);
-    PrintBar(back.constData(), u, "floor: the same loop back", pb, 1.2);
+    PrintBar(rename.constData(), e, "floor: bare-name rename loop", p, 1.1);
+    PrintBar(back.constData(), u, "floor: the same loop back", pb, 1.1);
 }
 
 void SetCriteria() {
@@ -166,14 +167,14 @@ void SetCriteria() {
     S.CaseScope = QStringLiteral("FirstLetterOfWords");
     S.CaseTo = QStringLiteral("Upper Case");
     S.PriorityCount = 1;
-    S.PrioritySlot1 = QStringLiteral("Insert");
-    S.InsertType = QStringLiteral("InsertAfterNumChars");
+    S.PrioritySlot1 = qv::SlotId::Insert;
+    S.InsertType = qv::InsertTypeId::InsertAfterNumChars;
     S.InsertOn = 1;
     S.InsertAfterN = 0;
     S.InsertText = QStringLiteral("x_");
     S.AutoOn = 1;
     S.RenAutoKind = QStringLiteral("Number");
-    S.RenAutoPlace = QStringLiteral("AutoAfterNumChars");
+    S.RenAutoPlace = qv::AutoPlaceId::AutoAfterNumChars;
     S.RenAutoAfterNumChars = 2;
     S.RenAutoStartNumber = 2;
     S.RenAutoZeroFill = 0;
@@ -191,7 +192,7 @@ void Preview(benchmark::State& state) {
         const auto t0 = Clock::now();
         qv::ResetState();
         qv::S.WorkPath = w;
-        qv::S.ActionName = QStringLiteral("Rename");
+        qv::S.ActionName = qv::Action::Rename;
         SetCriteria();
         const QStringList listed = qv::fileSystem().EntryNames(w);
         for (int i = 0; i < listed.size(); ++i) qv::SelectionTableAppend(listed.at(i), i);
@@ -207,36 +208,59 @@ void Preview(benchmark::State& state) {
         }
     }
     const QByteArray figure = QStringLiteral("preview %1 rows").arg(files).toUtf8();
-    PrintLimit(figure.constData(), Median(times), 300);
+    PrintLimit(figure.constData(), Median(times), 200);
     state.counters["preview_ms"] = Median(times);
 }
 
-// The whole process, started and ended, beside a plain program that renames the same files.
+// The whole process, started and ended, beside a plain program that renames the same files, and
+// beside mmv doing the same renames where it is installed; each going first in turn.
 void WholeProcess(benchmark::State& state) {
     const int files = static_cast<int>(state.range(0));
-    std::vector<double> engine, plain;
+    const QString mmv = QStandardPaths::findExecutable(QStringLiteral("mmv"));
+    const int kinds = mmv.isEmpty() ? 2 : 3;
+    std::vector<double> times[3];
+    int round = 0;
     for (auto _ : state) {
-        for (int which = 0; which < 2; ++which) {
+        for (int k = 0; k < kinds; ++k) {
+            const int which = (k + round) % kinds;
             QTemporaryDir work;
             if (!MakeFiles(state, qv::WithTrailingSlash(work.path()), files))
                 return;
+            QProcess run;
+            run.setWorkingDirectory(work.path());
             QElapsedTimer t;
             t.start();
-            const int code = which == 0 ? QProcess::execute(QCoreApplication::applicationFilePath(),
-                                                            {QStringLiteral("--whole-process"), work.path()})
-                                        : QProcess::execute(QStringLiteral(PLAIN_RENAME_LOOP), {work.path()});
+            if (which == 0)
+                run.start(QCoreApplication::applicationFilePath(),
+                          {QStringLiteral("--whole-process"), work.path()});
+            else if (which == 1)
+                run.start(QStringLiteral(PLAIN_RENAME_LOOP), {work.path()});
+            else
+                run.start(mmv, {QStringLiteral("-r"), QStringLiteral("file*"), QStringLiteral("renamed#1")});
+            const bool ended = run.waitForFinished(600000);
             const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
-            if (code != 0 || qv::fileSystem().FileExists(qv::WithTrailingSlash(work.path()) + FileName(0))) {
+            if (!ended || run.exitCode() != 0 ||
+                qv::fileSystem().FileExists(qv::WithTrailingSlash(work.path()) + FileName(0)) ||
+                !qv::fileSystem().FileExists(qv::WithTrailingSlash(work.path()) +
+                                             QStringLiteral("renamed0"))) {
                 state.SkipWithError("a run did not rename every file");
                 return;
             }
-            (which == 0 ? engine : plain).push_back(ms);
+            times[which].push_back(ms);
         }
+        ++round;
     }
-    const double e = Median(engine), p = Median(plain);
+    const double e = Median(times[0]), p = Median(times[1]);
     state.counters["whole_ratio"] = e / p;
     const QByteArray figure = QStringLiteral("whole process, %1 files").arg(files).toUtf8();
     PrintBar(figure.constData(), e, "floor: plain program, bare names", p, 1.2);
+    if (kinds == 3) {
+        const double m = Median(times[2]);
+        state.counters["mmv_ratio"] = e / m;
+        PrintBar(figure.constData(), e, "mmv, the same renames", m, 1.0);
+    } else {
+        std::printf("whole process beside mmv: mmv is not installed\n");
+    }
 }
 
 // Rings of three names ("fileN" -> "fileN+1" -> "fileN+2" -> "fileN"), renamed and undone through
@@ -254,7 +278,7 @@ void RingsAndUndo(benchmark::State& state) {
         qv::ResetState();
         S.WorkPath = w;
         S.ActionIndex = 0;
-        S.ActionName = QStringLiteral("Rename");
+        S.ActionName = qv::Action::Rename;
         for (int i = 0; i < files; ++i) {
             qv::SelectionTableAppend(FileName(i), i);
             S.ComboName[i] = FileName(i % 3 == 2 ? i - 2 : i + 1);

@@ -19,13 +19,13 @@ void SetCriteria() {
     S.SpaceOn = 1;
     S.SpaceWith = QStringLiteral("_");
     S.PriorityCount = 1;
-    S.PrioritySlot1 = QStringLiteral("Insert");
-    S.InsertType = QStringLiteral("InsertAfterAString");
+    S.PrioritySlot1 = qv::SlotId::Insert;
+    S.InsertType = qv::InsertTypeId::InsertAfterAString;
     S.InsertAfterString = QStringLiteral("_");
     S.InsertText = QStringLiteral("2024-");
     S.AutoOn = 1;
     S.RenAutoKind = QStringLiteral("Number");
-    S.RenAutoPlace = QStringLiteral("AutoBeforeNumChars");
+    S.RenAutoPlace = qv::AutoPlaceId::AutoBeforeNumChars;
     S.RenAutoBeforeNumChars = 0;
     S.RenAutoStartNumber = 1;
     S.RenAutoZeroFill = 3;
@@ -38,7 +38,7 @@ void NamesAndChecks(benchmark::State& state) {
         state.PauseTiming();
         qv::ResetState();
         qv::S.WorkPath = qv::WithTrailingSlash(work.path());
-        qv::S.ActionName = QStringLiteral("Rename");
+        qv::S.ActionName = qv::Action::Rename;
         SetCriteria();
         for (int i = 0; i < rows; ++i) {
             // Every hundredth name has no place for the insert: some rows are marked.

@@ -1,4 +1,5 @@
-// The main window loaded offscreen on a real folder of 100,000 empty files: opening the folder (the
+// The main window loaded offscreen on a real folder of 100,000 empty files: the first folder change of
+// fresh processes, beside a bare readdir in each; opening the folder (the
 // folder list and both file lists filled) and the file list alone, medians of five, each beside a
 // bare readdir and a plain read (readdir, names, sort) in the same round; a user's shift-click over every
 // file and a program's selecting them one by one; selecting every file by the automatic rule "All", Preview
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -95,8 +97,72 @@ void SelectAll(int max) {
     qv::S.EditSelNumKind = 0;
     qv::S.SelMaxFilesPending = max;
     qv::S.SelSkipPending = 0;
-    qv::S.PanelKey = QStringLiteral("Selection");
+    qv::S.PanelKey = qv::PanelId::Selection;
     qv::SetValueByKey();
+}
+
+void LoadMainWindow(const QString& startFolder) {
+    qv::ResetState();
+    qv::S.StartFolder = qv::WithTrailingSlash(startFolder);
+    qv::S.ProgName = QStringLiteral("Quorvan");
+    qv::InstallProgramWindows();
+    qv::frmBut().Load();
+    qv::frmMove().Load();
+    qv::frmMain().Load();
+    qv::SetButPictures();
+}
+
+void UnloadMainWindow() {
+    // The forms go before the application does.
+    qv::S.SettingsPath.clear();
+    try {
+        qv::frmMain().Unload();
+    } catch (const qv::ProgramEnded&) {
+    }
+    qv::frmMove().Unload();
+    qv::frmBut().Unload();
+}
+
+// The first folder change of a fresh process, the main window on `small`, into `big`, beside a bare
+// readdir of `big` in the same process, first or after as `readdirFirst` says: prints both, in ms.
+int FirstChange(const QString& small, const QString& big, bool readdirFirst) {
+    LoadMainWindow(small);
+    qv::FrmMain& m = qv::frmMain();
+    m.Dir1->SetPath(small);
+    QCoreApplication::processEvents();
+    double bare = 0;
+    if (readdirFirst)
+        bare = Ms([&] { BareRead(big); });
+    const double change = Ms([&] { m.Dir1->SetPath(big); });
+    if (!readdirFirst)
+        bare = Ms([&] { BareRead(big); });
+    const int listed = m.File1->ListCount();
+    std::printf("%.3f %.3f %d\n", change, bare, listed);
+    std::fflush(stdout);
+    UnloadMainWindow();
+    return 0;
+}
+
+// Fresh processes of this program, each changing folder once (FirstChange), the order of the change
+// and the readdir alternating; medians of the change and of the readdir.
+bool FirstChanges(const QString& small, const QString& big, int runs, int files, double& change,
+                  double& bare) {
+    std::vector<double> changes, bares;
+    for (int i = 0; i < runs; ++i) {
+        QProcess p;
+        p.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--first-change"), small, big, QString::number(i % 2)});
+        if (!p.waitForFinished(60000) || p.exitCode() != 0)
+            return false;
+        const QList<QByteArray> said = p.readAllStandardOutput().trimmed().split(' ');
+        if (said.size() != 3 || said[2].toInt() != files)
+            return false;
+        changes.push_back(said[0].toDouble());
+        bares.push_back(said[1].toDouble());
+    }
+    change = Median(changes);
+    bare = Median(bares);
+    return true;
 }
 
 }  // namespace
@@ -106,6 +172,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     qv::installRealServices();
+    if (argc == 5 && QByteArray(argv[1]) == "--first-change")
+        return FirstChange(QFile::decodeName(argv[2]), QFile::decodeName(argv[3]),
+                           QByteArray(argv[4]) == "1");
     const int files = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
 
     QTemporaryDir temp;
@@ -113,14 +182,11 @@ int main(int argc, char** argv) {
     MakeFiles(big, files, "IMG_");
     MakeFiles(small, 10, "IMG_");
 
-    qv::ResetState();
-    qv::S.StartFolder = qv::WithTrailingSlash(temp.path());
-    qv::S.ProgName = QStringLiteral("Quorvan");
-    qv::InstallProgramWindows();
-    qv::frmBut().Load();
-    qv::frmMove().Load();
-    qv::frmMain().Load();
-    qv::SetButPictures();
+    // Before this process has read the big folder itself.
+    double firstChange = 0, firstBare = 0;
+    const bool fresh = FirstChanges(small, big, 7, files, firstChange, firstBare);
+
+    LoadMainWindow(temp.path());
     qv::FrmMain& m = qv::frmMain();
 
     // The folder change beside a plain read, five times each, each going first in turn; medians.
@@ -173,7 +239,7 @@ int main(int argc, char** argv) {
     const double select = Ms([&] { SelectAll(files); });
     std::printf("selected %d\n", qv::S.SelectedCount);
 
-    qv::S.InsertType = QStringLiteral("InsertAfterNumChars");
+    qv::S.InsertType = qv::InsertTypeId::InsertAfterNumChars;
     qv::S.InsertText = QStringLiteral("2024_");
     qv::S.InsertOn = 1;
     qv::S.PriorityCount = 1;
@@ -183,7 +249,7 @@ int main(int argc, char** argv) {
     std::printf("listed %d, ready %d\n", m.List1->ListCount(), int(qv::S.ReadyToFinalize));
     const double buttonsBig = Ms([&] {
                                   for (int i = 0; i < 100; ++i) {
-                                      qv::S.SetButKey = QStringLiteral("setButGlobal");
+                                      qv::S.SetButKey = qv::SetButId::setButGlobal;
                                       qv::SetButtons();
                                   }
                               }) /
@@ -194,7 +260,7 @@ int main(int argc, char** argv) {
     // The engine's own rename of the same files, back from their new names.
     qv::ResetState();
     qv::S.WorkPath = qv::WithTrailingSlash(big);
-    qv::S.ActionName = QStringLiteral("Rename");
+    qv::S.ActionName = qv::Action::Rename;
     const QStringList now = PlainRead(big);
     for (int i = 0; i < now.size(); ++i) {
         qv::SelectionTableAppend(now[i], i);
@@ -208,13 +274,18 @@ int main(int argc, char** argv) {
     SelectAll(10);
     const double buttonsSmall = Ms([&] {
                                     for (int i = 0; i < 100; ++i) {
-                                        qv::S.SetButKey = QStringLiteral("setButGlobal");
+                                        qv::S.SetButKey = qv::SetButId::setButGlobal;
                                         qv::SetButtons();
                                     }
                                 }) /
                                 100;
 
     std::printf("file list alone: %d listed, %d selected\n", listed, selectedAlone);
+    if (fresh)
+        PrintBar("first folder change, fresh process", firstChange, "bare readdir, same process", firstBare,
+                 3);
+    else
+        std::printf("first folder change, fresh process: a run failed\n");
     PrintBar("folder change, main window", open, "bare readdir", bare, 3);
     PrintBar("folder change, main window", open, "plain read: readdir, sort", plain, 3);
     PrintBar("folder change, file list alone", list, "plain read: readdir, sort", listPlain, 3);
@@ -225,13 +296,6 @@ int main(int argc, char** argv) {
     PrintBar("finalize", finalize, "the engine's own rename", engine, 1.2);
     std::printf("SetButtons %.3f ms with %d selected, %.3f ms with 10\n", buttonsBig, files, buttonsSmall);
     std::fflush(stdout);
-    // The forms go before the application does.
-    qv::S.SettingsPath.clear();
-    try {
-        qv::frmMain().Unload();
-    } catch (const qv::ProgramEnded&) {
-    }
-    qv::frmMove().Unload();
-    qv::frmBut().Unload();
+    UnloadMainWindow();
     return 0;
 }

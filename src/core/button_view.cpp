@@ -139,7 +139,9 @@ PriorityLook PriorityView(const QString& first, const QString& second, const QSt
     if (first == second || second == third || first == third) {
         v.sameTwice = true;
         v.backToCommitted = true;
-    } else if (first != S.PrioritySlot1 || second != S.PrioritySlot2 || third != S.PrioritySlot3) {
+    } else if (SlotField::FromText(first) != S.PrioritySlot1 ||
+               SlotField::FromText(second) != S.PrioritySlot2 ||
+               SlotField::FromText(third) != S.PrioritySlot3) {
         v.newOrder = true;
         v.okEnabled = true;
         v.backToCommitted = true;
@@ -215,16 +217,10 @@ StatusLook StatusView() {
 std::optional<std::array<QString, 3>> FinalizeView() {
     if (!S.ReadyToFinalize)
         return std::nullopt;
-    static const char* const words[][2] = {{"Rename", "Rename"},
-                                           {"Copy.", "Rename And Copy"},
-                                           {"Copy.", "Copy And Rename"},
-                                           {"Move.", "Move And Rename"},
-                                           {"Copy.", "Copy"},
-                                           {"Move", "Move"},
-                                           {"Delete.", "Delete"},
-                                           {"", ""}};
-    const int i = IndexOf(CurrentAction());
-    const QString word = QLatin1String(words[i][0]), text = QLatin1String(words[i][1]);
+    static const char* const words[] = {"Rename", "Copy.", "Copy.", "Move.", "Copy.", "Move", "Delete.", ""};
+    const Action action = CurrentAction();
+    const QString word = QLatin1String(words[IndexOf(action)]);
+    const QString text = action == Action::SetAttribute ? QString() : ActionWords(action);
     return std::array<QString, 3>{
         QStringLiteral("To ") + text + QStringLiteral(" please press :- ") + word,
         QStringLiteral("To Cancel please press :- Cancel."),

@@ -217,7 +217,7 @@ void FamilyRunHelp() {
     if (!S.HelpFound) {
         S.MessageKey = MessageId::MessageHelpShow;
         MessageShowWork();
-        if (S.MessageReply == QLatin1String("GoToWebSite")) {
+        if (S.MessageReply == ReplyId::GoToWebSite) {
             S.MessageReply.clear();
             if (!sys.OpenWebPage(ProductWebAddress())) {
                 S.MessageKey = MessageId::MessageRunHelpSiteError;

@@ -1,13 +1,13 @@
-// The words the program's parts pass one another: message keys, setBut keys, setNull tags, panel
-// and frame keys, and the criteria's type words. Each is an enumeration whose names are the words
-// themselves, so a key reads (and is found) as it is spelled, and a misspelt one does not compile.
+// The words the program's parts pass one another: message keys, reply words, setBut keys, setNull
+// tags, panel and frame keys, and the criteria's type words. Each is an enumeration whose names are
+// the words themselves, so a key reads (and is found) as it is spelled, and a misspelt one does not
+// compile.
 // The action chosen on the Action panel is here too, with what follows from it.
 #pragma once
 
 #include <QLatin1String>
 #include <QString>
 #include <array>
-#include <concepts>
 #include <cstddef>
 #include <optional>
 #include <ostream>
@@ -160,6 +160,18 @@ namespace qv {
     X(PriorityFrame)     \
     X(ViewFrame)
 
+// The reply words a message box's answer leaves in MessageReply for its caller.
+#define QV_REPLY_KEYS(X)  \
+    X(ActionContinue)     \
+    X(CriteriaSetAgain)   \
+    X(FinishUndo)         \
+    X(GoToWebSite)        \
+    X(KeepCopies)         \
+    X(PutRingBack)        \
+    X(ReplyClearConflict) \
+    X(ReplyResetConlict)  \
+    X(SetRenameABOKAgain)
+
 // An enumeration's names and its table of texts from one list (the help's own keys use them too).
 #define QV_KEY_NAME(name) name,
 #define QV_KEY_TEXT(name) std::string_view(#name),
@@ -174,6 +186,7 @@ enum class ReplaceTypeId { QV_REPLACE_TYPES(QV_KEY_NAME) };
 enum class RemoveTypeId { QV_REMOVE_TYPES(QV_KEY_NAME) };
 enum class AutoPlaceId { QV_AUTO_PLACES(QV_KEY_NAME) };
 enum class SlotId { QV_SLOT_WORDS(QV_KEY_NAME) };
+enum class ReplyId { QV_REPLY_KEYS(QV_KEY_NAME) };
 
 template <class E>
 struct KeyTexts;
@@ -216,6 +229,10 @@ struct KeyTexts<AutoPlaceId> {
 template <>
 struct KeyTexts<SlotId> {
     static constexpr std::array texts{QV_SLOT_WORDS(QV_KEY_TEXT)};
+};
+template <>
+struct KeyTexts<ReplyId> {
+    static constexpr std::array texts{QV_REPLY_KEYS(QV_KEY_TEXT)};
 };
 
 template <class E>
@@ -268,8 +285,9 @@ struct KeyName {
     }
 };
 
-// A field holding one key, or none (""). A word from outside the program (a script, an older
-// caller) is taken as text and kept as it came: it matches no key, so it runs nothing.
+// A field holding one key, or none (""). The code writes and compares it by the enumeration only. A
+// word from outside the program (a script, an older caller) comes in through FromText and is kept as
+// it came: it matches no key, so it runs nothing.
 template <class E>
 class Key {
   public:
@@ -281,13 +299,6 @@ class Key {
         other_.clear();
         return *this;
     }
-    Key& operator=(KeyName<E> name) { return *this = name.id; }
-    template <class T>
-    requires std::same_as<T, QString> Key& operator=(const T& text) {
-        *this = FromText(text);
-        return *this;
-    }
-    Key& operator=(QLatin1String text) { return *this = QString(text); }
 
     static Key FromText(const QString& text) {
         Key key;
@@ -310,9 +321,6 @@ class Key {
 
     friend bool operator==(const Key& a, const Key& b) { return a.id_ == b.id_ && a.other_ == b.other_; }
     friend bool operator==(const Key& a, E b) { return a.id_ == b; }
-    friend bool operator==(const Key& a, const QString& b) { return a.text() == b; }
-    friend bool operator==(const Key& a, QLatin1String b) { return a.text() == b; }
-    friend bool operator==(const Key& a, const char* b) { return a.text() == QLatin1String(b); }
     // How a test's report shows the key.
     friend void PrintTo(const Key& key, std::ostream* os) { *os << '"' << key.text().toStdString() << '"'; }
 
@@ -326,6 +334,12 @@ using SetButKeyField = Key<SetButId>;
 using SetNullKeyField = Key<SetNullId>;
 using PanelKeyField = Key<PanelId>;
 using FrameKeyField = Key<FrameId>;
+using ReplyField = Key<ReplyId>;
+using InsertTypeField = Key<InsertTypeId>;
+using ReplaceTypeField = Key<ReplaceTypeId>;
+using RemoveTypeField = Key<RemoveTypeId>;
+using AutoPlaceField = Key<AutoPlaceId>;
+using SlotField = Key<SlotId>;
 
 // The eight actions of the Action panel, by their place on it (ActionIndex).
 enum class Action {
@@ -345,6 +359,30 @@ constexpr Action ActionAt(int index) {
 }
 constexpr int IndexOf(Action a) {
     return static_cast<int>(a);
+}
+
+// The action's words, as the Action panel shows them and the undo journal writes them; the only
+// place they are spelled.
+inline constexpr std::array<std::string_view, 8> kActionWords{
+    "Rename", "Rename And Copy", "Copy And Rename", "Move And Rename", "Copy",
+    "Move",   "Delete",          "Set Attribute"};
+
+inline QString ActionWords(Action a) {
+    const std::string_view t = kActionWords[static_cast<std::size_t>(IndexOf(a))];
+    return QString::fromLatin1(t.data(), static_cast<qsizetype>(t.size()));
+}
+
+// The action whose words these are (the undo journal's), or none.
+inline std::optional<Action> ActionFromWords(const QString& words) {
+    for (std::size_t i = 0; i < kActionWords.size(); ++i)
+        if (words == QLatin1String(kActionWords[i].data(), static_cast<qsizetype>(kActionWords[i].size())))
+            return static_cast<Action>(i);
+    return std::nullopt;
+}
+
+// How a test's report shows the action.
+inline void PrintTo(Action a, std::ostream* os) {
+    *os << '"' << kActionWords[static_cast<std::size_t>(IndexOf(a))] << '"';
 }
 
 // What each action does with the files, one row per action.

@@ -57,28 +57,28 @@ QString Selection() {
 }
 
 QString ListHead() {
-    const QString& a = S.ActionName;
+    const Action a = S.ActionName;
     // Delete and Set Attribute list the selected files themselves; the others list new names.
-    const bool listsFiles = a == QLatin1String("Delete") || a == QLatin1String("Set Attribute");
+    const bool listsFiles = a == Action::Delete || a == Action::SetAttribute;
     const qsizetype n = listsFiles ? S.ComboFile1.size() : S.PreviewNames.size();
     if (S.HasSelection != 1 || !S.ReadyToFinalize || n < 1)
         return QString();
     const QString s = Plural(n);
     const QString newNames = QStringLiteral("New Name") + s + QStringLiteral(" - File") + s;
-    if (a == QLatin1String("Rename"))
+    if (a == Action::Rename)
         return newNames + QStringLiteral(" to be Renamed");
-    if (a == QLatin1String("Move And Rename"))
+    if (a == Action::MoveAndRename)
         return newNames + QStringLiteral(" to be Moved");
-    if (a == QLatin1String("Rename And Copy") || a == QLatin1String("Copy And Rename"))
+    if (a == Action::RenameAndCopy || a == Action::CopyAndRename)
         return newNames + QStringLiteral(" to be Copied");
     const QString files = QStringLiteral("File") + s;
-    if (a == QLatin1String("Move"))
+    if (a == Action::Move)
         return files + QStringLiteral(" to be Moved");
-    if (a == QLatin1String("Copy"))
+    if (a == Action::Copy)
         return files + QStringLiteral(" to be Copied");
-    if (a == QLatin1String("Delete"))
+    if (a == Action::Delete)
         return files + QStringLiteral(" to be Deleted");
-    if (a == QLatin1String("Set Attribute"))
+    if (a == Action::SetAttribute)
         return files + QStringLiteral(" Attribute to be changed");
     return QString();
 }
@@ -188,7 +188,7 @@ void PanelLines(std::array<QString, 4>& l) {
 void LockedLines(std::array<QString, 4>& l) {
     const bool deleting = !HasPreview(CurrentAction());
     const QString press = QStringLiteral("Press :- ") + ButtonWord() + QStringLiteral(" button to ") +
-                          S.ActionName + QStringLiteral(".") + kCrLf +
+                          ActionWords(S.ActionName) + QStringLiteral(".") + kCrLf +
                           QStringLiteral("Press :- Cancel to cancel.");
     if (S.ReadyToFinalize && HasPreview(CurrentAction())) {
         l[1] = press;
@@ -197,7 +197,7 @@ void LockedLines(std::array<QString, 4>& l) {
     } else if (S.ReadyToFinalize && deleting && S.HasSelection == 1 && S.ReviewMode != 0) {
         // Review mode refuses the action and offers no Cancel: say what can be done instead.
         l[1] = QStringLiteral("Review Mode is on: the files are not changed.") + kCrLf +
-               QStringLiteral("To ") + S.ActionName +
+               QStringLiteral("To ") + ActionWords(S.ActionName) +
                QStringLiteral(" them press :- Action and uncheck the Review Mode Check Box.");
         l[2] = QStringLiteral("You can select files. To cancel reset Action by pressing Reset button.");
     } else if (S.ReadyToFinalize && deleting && S.HasSelection == 1) {
@@ -206,7 +206,7 @@ void LockedLines(std::array<QString, 4>& l) {
             "You can select files. Everything else is disabled now. Will be enabled after any of the above "
             "action.");
     } else if (deleting && (S.ReadyToFinalize ? S.HasSelection != 1 : S.HasSelection == 0)) {
-        l[1] = QStringLiteral("Select files to ") + S.ActionName + QStringLiteral(".");
+        l[1] = QStringLiteral("Select files to ") + ActionWords(S.ActionName) + QStringLiteral(".");
         l[2] = QStringLiteral("To cancel reset Action by pressing Reset button.");
     }
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 #include "core/panel_calls.h"
 #include "core/profile.h"
@@ -100,8 +102,8 @@ void KeepUndoQuestionChoice(const MessageAnswer&) {
     S.SkipUndoWarning = S.SkipUndoWarningPending;
 }
 
-MessageWork Reply(const char* word) {
-    return [word](const MessageAnswer&) { S.MessageReply = QLatin1String(word); };
+MessageWork Reply(ReplyId word) {
+    return [word](const MessageAnswer&) { S.MessageReply = word; };
 }
 
 // The program core's own keys.
@@ -125,11 +127,12 @@ const bool kCoreKeysRegistered = [] {
          [](const MessageAnswer& a) {
              S.UndoAvailable = false;
              KeepUndoQuestionChoice(a);
-             S.MessageReply = QStringLiteral("ActionContinue");
+             S.MessageReply = ReplyId::ActionContinue;
          },
          KeepUndoQuestionChoice},
-        {MessageId::MessageHelpShow, Reply("GoToWebSite"), {}},
-        {MessageId::MessageReadyFoundConflict, Reply("ReplyClearConflict"), Reply("ReplyResetConlict")},
+        {MessageId::MessageHelpShow, Reply(ReplyId::GoToWebSite), {}},
+        {MessageId::MessageReadyFoundConflict, Reply(ReplyId::ReplyClearConflict),
+         Reply(ReplyId::ReplyResetConlict)},
     });
     return true;
 }();
@@ -282,127 +285,160 @@ bool SystemText(const MessageKeyField& field) {
     return false;
 }
 
-bool WorkText(const MessageKeyField& field) {
-    const QString sameFirst =
-        QStringLiteral("You have selected to Replace File Name.") + kPara +
-        QStringLiteral(
-            "This option is not available for multiple files unless Auto Number or Auto "
-            "Letter is selected.");
-    const std::optional<MessageId> key = field.id();
-    if (!key)
-        return false;
-    switch (*key) {
-        case MessageId::MessageFisrtTimeMode: {
-            S.MessageText =
+// A work message as its family builds it: the text, and the buttons and input it asks for when
+// not "OK" alone.
+struct WorkBox {
+    QString text;
+    QString buttons;
+    QString input;
+};
+using WorkFamily = std::optional<WorkBox> (*)(MessageId);
+
+// A text told with OK alone, and a question answered Yes or No.
+WorkBox Told(QString text) {
+    return {std::move(text), {}, {}};
+}
+WorkBox Asked(QString text, QString input = {}) {
+    return {std::move(text), QStringLiteral("YesNo"), std::move(input)};
+}
+
+// How to go on with the program: the first start, Review Mode, and help that is not there.
+std::optional<WorkBox> GuidanceText(MessageId key) {
+    switch (key) {
+        case MessageId::MessageFisrtTimeMode:
+            return Told(
                 QStringLiteral(
-                    "You can set the Program in Review Mode to check out how it works. In this mode Program "
-                    "will "
-                    "work as usual but will not take final Action on files. Please press Action button and "
-                    "then "
-                    "check the Review Mode Check Box to set the Program in Review Mode.") +
+                    "You can set the Program in Review Mode to check out how it works. In this mode "
+                    "Program will work as usual but will not take final Action on files. Please press "
+                    "Action button and then check the Review Mode Check Box to set the Program in Review "
+                    "Mode.") +
                 kPara +
                 QStringLiteral(
                     "Also while working on the Program press Info button at bottom right of the Program "
-                    "window "
-                    "to "
-                    "view short Help on what to do next and how. This is your first use of the Program so "
-                    "that "
-                    "Help "
-                    "is being shown automatically. To view it always please press Options and check the Show "
-                    "Little "
-                    "Help Check Box.");
-            return true;
-        }
-        case MessageId::MessageReviewModeOn: {
-            S.MessageText =
+                    "window to view short Help on what to do next and how. This is your first use of the "
+                    "Program so that Help is being shown automatically. To view it always please press "
+                    "Options and check the 'Show Little Help From Start Of Program' box."));
+        case MessageId::MessageReviewModeOn:
+            return Told(
                 QStringLiteral("You are running the Program in Review Mode. If you really want to ") +
-                S.ActionName + QStringLiteral(" then please turn off Review Mode first.") + kPara +
+                ActionWords(S.ActionName) + QStringLiteral(" then please turn off Review Mode first.") +
+                kPara +
                 QStringLiteral(
-                    "To do that please press Action button and then uncheck the Review Mode Check Box.");
-            return true;
-        }
-        case MessageId::MessageBypassingSystemRigidity: {
-            S.MessageText =
+                    "To do that please press Action button and then uncheck the Review Mode Check Box."));
+        case MessageId::MessageHelpShow:
+            return Asked(
+                QStringLiteral(
+                    "Could not find Help. You may not have it or you might not run it after downloading. "
+                    "If you do not have it and you are connected to internet then you can download it "
+                    "from website by clicking Yes button bellow.") +
+                kPara +
+                QStringLiteral(
+                    "You will need to run the Help by double clicking once on the file name after "
+                    "downloading. After that you will be able to view Help by clicking the same button "
+                    "which is showing you this message.") +
+                kPara +
+                QStringLiteral(
+                    "If you want to download, Quorvan will Exit. Download the Help, run Help by double "
+                    "clicking on the file name, you will be able to switch back to Quorvan from that "
+                    "Help. Please do not change the file name while saving.") +
+                kPara + QStringLiteral("Do you want to download Help Now?"));
+        default:
+            return std::nullopt;
+    }
+}
+
+// The work and destination folders: where the program may not go, and a name already there.
+std::optional<WorkBox> FolderText(MessageId key) {
+    switch (key) {
+        case MessageId::MessageBypassingSystemRigidity:
+            return Told(
                 QStringLiteral("Working in System folder is not allowed.") + kPara +
                 QStringLiteral(
                     "To be able to work in System Folder you need to change option by pressing Options "
-                    "button.");
-            return true;
-        }
-        case MessageId::MessageDriveNotReady: {
-            S.MessageText = QStringLiteral("The Drive you are trying to select is not ready.");
-            return true;
-        }
-        case MessageId::MessageSourceDestSame: {
-            S.MessageText =
-                QStringLiteral("You have selected to ") + S.ActionName + QStringLiteral(" files.") + kPara +
+                    "button."));
+        case MessageId::MessageDriveNotReady:
+            return Told(QStringLiteral("The Drive you are trying to select is not ready."));
+        case MessageId::MessageSourceDestSame:
+            return Told(
+                QStringLiteral("You have selected to ") + ActionWords(S.ActionName) +
+                QStringLiteral(" files.") + kPara +
                 QStringLiteral(
                     "For this action Source and Destination folder must be different. Please change your "
-                    "Destination folder by pressing Action | Set Destination.");
-            return true;
-        }
-        case MessageId::MessageFolderNameSame: {
-            S.MessageText = QStringLiteral(
-                "Here you already have a Folder with same name. Choose a different name please.");
-            return true;
-        }
-        case MessageId::MessageReplaceMultiName: {
-            S.MessageText =
-                sameFirst + kPara + QStringLiteral("Your Replace option will be set to No Replace.");
-            return true;
-        }
-        case MessageId::MessageMultiNameRenOK: {
-            S.MessageText = sameFirst + kPara + QStringLiteral("Do you want to set Auto option?");
-            S.MessageButtons = QStringLiteral("YesNo");
-            return true;
-        }
-        case MessageId::MessageAutoLetterImpossible: {
-            S.MessageText =
+                    "Destination folder by pressing Action | Set Destination."));
+        case MessageId::MessageFolderNameSame:
+            return Told(QStringLiteral(
+                "Here you already have a Folder with same name. Choose a different name please."));
+        default:
+            return std::nullopt;
+    }
+}
+
+// Rename criteria that do not fit the selection: Replace on many files, the auto letters running
+// out, characters a new name may not hold.
+std::optional<WorkBox> CriteriaText(MessageId key) {
+    const QString replaceOnMany =
+        QStringLiteral("You have selected to Replace File Name.") + kPara +
+        QStringLiteral(
+            "This option is not available for multiple files unless Auto Number or Auto Letter "
+            "is selected.");
+    switch (key) {
+        case MessageId::MessageReplaceMultiName:
+            return Told(replaceOnMany + kPara +
+                        QStringLiteral("Your Replace option will be set to No Replace."));
+        case MessageId::MessageMultiNameRenOK:
+            return Asked(replaceOnMany + kPara + QStringLiteral("Do you want to set Auto option?"));
+        case MessageId::MessageAutoLetterImpossible:
+            return Told(
                 QStringLiteral("Your selected starting Auto Letter Is :: ") + S.RenAutoStartLetters + kCrlf +
                 QStringLiteral("Auto Letter will coninue upto :: ") + S.AutoLetterLast + kPara +
                 QStringLiteral("Maximum file names in which Auto Letter can be inserted is :: ") +
                 QString::number(S.AutoLetterCapacity) + kCrlf +
-                QStringLiteral(" Total number of selected file for ") + S.ActionName +
+                QStringLiteral(" Total number of selected file for ") + ActionWords(S.ActionName) +
                 QStringLiteral(" is :: ") + QString::number(S.SelectedCount) + kPara +
                 QStringLiteral("Auto Letter is possible from AAA to ZZZ or aaa to zzz.") + kCrlf +
-                QStringLiteral("Please change starting Auto Letter or select a fewer files to continue.");
-            return true;
-        }
-        case MessageId::MessageNewNameChars: {
-            S.MessageText = QStringLiteral("For new name only the following characters can be used :") +
-                            kPara + QStringLiteral("1. Dollar sign : $") + kCrlf +
-                            QStringLiteral("2. Dash : -") + kCrlf + QStringLiteral("3. Underscore : _") +
-                            kCrlf + QStringLiteral("4. Digits : 0 to 9") + kCrlf +
-                            QStringLiteral("5. Alphabets");
-            return true;
-        }
-        case MessageId::MessageNeedFreeSpace: {
-            S.MessageText = QStringLiteral("Action can not be taken.") + kPara +
-                            QStringLiteral(
-                                "Total size of selected files is higher than the free space available in the "
-                                "Destination Drive. To continue you will need to unselect some files.");
-            return true;
-        }
-        case MessageId::MessageOldUndoExist: {
-            S.MessageText = QStringLiteral(
-                "You still can Undo your last Action. If you continue you will not be able to Undo that any "
-                "more. "
-                "Do you want to continue.");
-            S.MessageButtons = QStringLiteral("YesNo");
-            S.MessageInput = QStringLiteral("InputCheck");
-            return true;
-        }
-        case MessageId::MessageUndoResetsFile: {
-            S.MessageText = QStringLiteral(
-                "Current file selection most probaly will change or get undone. After this Undo if you want "
-                "to "
-                "continue your current action then you may have to select files again.");
-            return true;
-        }
+                QStringLiteral("Please change starting Auto Letter or select a fewer files to continue."));
+        case MessageId::MessageNewNameChars:
+            return Told(QStringLiteral("For new name only the following characters can be used :") + kPara +
+                        QStringLiteral("1. Dollar sign : $") + kCrlf + QStringLiteral("2. Dash : -") + kCrlf +
+                        QStringLiteral("3. Underscore : _") + kCrlf + QStringLiteral("4. Digits : 0 to 9") +
+                        kCrlf + QStringLiteral("5. Alphabets"));
+        default:
+            return std::nullopt;
+    }
+}
+
+// Around an action on the selection: no room for it, the undo it ends, the selection an undo resets.
+std::optional<WorkBox> ActionText(MessageId key) {
+    switch (key) {
+        case MessageId::MessageNeedFreeSpace:
+            return Told(
+                QStringLiteral("Action can not be taken.") + kPara +
+                QStringLiteral("Total size of selected files is higher than the free space available in the "
+                               "Destination Drive. To continue you will need to unselect some files."));
+        case MessageId::MessageOldUndoExist:
+            return Asked(
+                QStringLiteral(
+                    "You still can Undo your last Action. If you continue you will not be able to Undo "
+                    "that any more. Do you want to continue."),
+                QStringLiteral("InputCheck"));
+        case MessageId::MessageUndoResetsFile:
+            return Told(QStringLiteral(
+                "Current file selection most probaly will change or get undone. After this Undo if "
+                "you want to continue your current action then you may have to select files again."));
+        default:
+            return std::nullopt;
+    }
+}
+
+// What an interrupted run left, told when its folder is opened: the files under temporary names
+// (HeldFiles), whether to put them back or keep what a copy replaced, and what was done.
+std::optional<WorkBox> InterruptedText(MessageId key) {
+    const QString what = S.InterruptedWhat.isEmpty() ? QStringLiteral("Rename") : S.InterruptedWhat;
+    switch (key) {
         case MessageId::MessageInterruptedRename: {
             const bool one = S.InterruptedRenameFiles.size() == 1;
             const QString it = one ? QStringLiteral("it") : QStringLiteral("them");
-            S.MessageText =
+            return Told(
                 Interrupted() + QStringLiteral(" that was interrupted before it could finish left ") +
                 (one ? QStringLiteral("one of your files") : QStringLiteral("some of your files")) +
                 QStringLiteral(" ") + InTheFolder() + QStringLiteral(" under the following temporary name") +
@@ -411,41 +447,30 @@ bool WorkText(const MessageKeyField& field) {
                 QStringLiteral(", so the Program does not show ") + it +
                 QStringLiteral(" and will not change or remove ") + it + QStringLiteral(". To keep ") + it +
                 QStringLiteral(", give ") + (one ? QStringLiteral("it") : QStringLiteral("each")) +
-                QStringLiteral(" a name that no file has with your file manager.");
-            return true;
+                QStringLiteral(" a name that no file has with your file manager."));
         }
-        case MessageId::MessageInterruptedRingPutBack: {
-            const QString what = S.InterruptedWhat.isEmpty() ? QStringLiteral("Rename") : S.InterruptedWhat;
-            S.MessageText =
+        case MessageId::MessageInterruptedRingPutBack:
+            return Asked(
                 Interrupted() +
                 QStringLiteral(" that was interrupted before it could finish left files of yours ") +
                 InTheFolder() +
                 QStringLiteral(" under hidden temporary names, with a record of what each holds :") + kPara +
                 HeldFiles() + kPara +
+                QStringLiteral("The Program can put every one of these files back under the name it had "
+                               "before that ") +
+                what + QStringLiteral(", without replacing any file. Do you want it to do so?"));
+        case MessageId::MessageInterruptedRingPutBackDone:
+            return Told(QStringLiteral("The files of the interrupted ") + what +
+                        QStringLiteral(" were put back :") + kPara + HeldFiles());
+        case MessageId::MessageInterruptedRingKept:
+            return Told(
+                QStringLiteral("Nothing was renamed. Each file stays where it is :") + kPara + HeldFiles() +
+                kPara +
                 QStringLiteral(
-                    "The Program can put every one of these files back under the name it had before "
-                    "that ") +
-                what + QStringLiteral(", without replacing any file. Do you want it to do so?");
-            S.MessageButtons = QStringLiteral("YesNo");
-            return true;
-        }
-        case MessageId::MessageInterruptedRingPutBackDone: {
-            const QString what = S.InterruptedWhat.isEmpty() ? QStringLiteral("Rename") : S.InterruptedWhat;
-            S.MessageText = QStringLiteral("The files of the interrupted ") + what +
-                            QStringLiteral(" were put back :") + kPara + HeldFiles();
-            return true;
-        }
-        case MessageId::MessageInterruptedRingKept: {
-            S.MessageText = QStringLiteral("Nothing was renamed. Each file stays where it is :") + kPara +
-                            HeldFiles() + kPara +
-                            QStringLiteral(
-                                "To give the files their names yourself, give each free name to the file "
-                                "that was under it, "
-                                "one after the other, and never let your file manager replace a file.");
-            return true;
-        }
-        case MessageId::MessageHeldAsideCopy: {
-            S.MessageText =
+                    "To give the files their names yourself, give each free name to the file that was "
+                    "under it, one after the other, and never let your file manager replace a file."));
+        case MessageId::MessageHeldAsideCopy:
+            return Asked(
                 QStringLiteral(
                     "A Copy that was interrupted before it could finish replaced files of yours ") +
                 InTheFolder() + QStringLiteral(", and keeps each earlier file hidden :") + kPara +
@@ -453,121 +478,79 @@ bool WorkText(const MessageKeyField& field) {
                 QStringLiteral(
                     "Do you want to keep the copies? Yes keeps each copy and removes your earlier file "
                     "that it replaced. No puts each earlier file back in place of its copy and removes "
-                    "the copy, where the copy's source is still there as the copy has it.");
-            S.MessageButtons = QStringLiteral("YesNo");
-            return true;
-        }
-        case MessageId::MessageHeldAsideUndo: {
-            S.MessageText =
+                    "the copy, where the copy's source is still there as the copy has it."));
+        case MessageId::MessageHeldAsideUndo:
+            return Asked(
                 QStringLiteral(
-                    "An Undo that was interrupted before it could finish had still to put back files "
-                    "of yours ") +
+                    "An Undo that was interrupted before it could finish had still to put back files of "
+                    "yours ") +
                 InTheFolder() + QStringLiteral(" that a copy had replaced :") + kPara + HeldFiles() + kPara +
                 QStringLiteral(
-                    "Do you want the Program to finish that Undo? It removes each copy whose source is still "
-                    "there as the copy has it and puts your earlier file back in its place, without "
-                    "replacing any file. If you answer No, nothing is changed, and the Program asks again "
-                    "when this Folder is opened.");
-            S.MessageButtons = QStringLiteral("YesNo");
-            return true;
-        }
-        case MessageId::MessageHeldAsideDone: {
-            S.MessageText = QStringLiteral("What the interrupted ") + S.InterruptedWhat +
-                            QStringLiteral(" left is dealt with :") + kPara + HeldFiles();
-            return true;
-        }
-        case MessageId::MessageSingleActionError: {
-            S.MessageText = QStringLiteral("There was some error. The requested action can not be taken.");
-            return true;
-        }
-        case MessageId::MessageSingleConflictName: {
-            S.MessageText = QStringLiteral(
-                "Your set new name is conflicting with name of a existing file in the Folder. Select a "
-                "different "
-                "name please. Please remember, name includes extension too.");
-            return true;
-        }
-        case MessageId::MessageSingleConflictRenMove: {
-            S.MessageText = QStringLiteral(
-                "Your set new name is conflicting with the name of a existing file in the Destination "
-                "Folder. "
-                "Please select a different Folder or change the new name of the file.");
-            return true;
-        }
-        case MessageId::MessageSingleConflictMove: {
-            S.MessageText = QStringLiteral(
-                "Name of the file that you are trying to Move or Copy is conflicting with an existing file "
-                "in "
-                "the "
-                "Destination Folder. To Copy or Move select a different Folder please.");
-            return true;
-        }
-        case MessageId::MessageSingleNameChars: {
-            S.MessageText = QStringLiteral(
-                "Your set new name can not be a file name. A file name can not hold some characters, such as "
-                "\"/\", and can not be empty, \".\" or \"..\". Select a different name please.");
-            return true;
-        }
-        case MessageId::MessageSingleNameLong: {
-            S.MessageText =
+                    "Do you want the Program to finish that Undo? It removes each copy whose source is "
+                    "still there as the copy has it and puts your earlier file back in its place, "
+                    "without replacing any file. If you answer No, nothing is changed, and the Program "
+                    "asks again when this Folder is opened."));
+        case MessageId::MessageHeldAsideDone:
+            return Told(QStringLiteral("What the interrupted ") + S.InterruptedWhat +
+                        QStringLiteral(" left is dealt with :") + kPara + HeldFiles());
+        default:
+            return std::nullopt;
+    }
+}
+
+// Easy Process, the action on one picked file: its failure, and new names it refuses.
+std::optional<WorkBox> EasyProcessText(MessageId key) {
+    switch (key) {
+        case MessageId::MessageSingleActionError:
+            return Told(QStringLiteral("There was some error. The requested action can not be taken."));
+        case MessageId::MessageSingleConflictName:
+            return Told(QStringLiteral(
+                "Your set new name is conflicting with name of a existing file in the Folder. Select "
+                "a different name please. Please remember, name includes extension too."));
+        case MessageId::MessageSingleConflictRenMove:
+            return Told(QStringLiteral(
+                "Your set new name is conflicting with the name of a existing file in the "
+                "Destination Folder. Please select a different Folder or change the new name of the "
+                "file."));
+        case MessageId::MessageSingleConflictMove:
+            return Told(QStringLiteral(
+                "Name of the file that you are trying to Move or Copy is conflicting with an "
+                "existing file in the Destination Folder. To Copy or Move select a different Folder "
+                "please."));
+        case MessageId::MessageSingleNameChars:
+            return Told(QStringLiteral(
+                "Your set new name can not be a file name. A file name can not hold some characters, "
+                "such as \"/\", and can not be empty, \".\" or \"..\". Select a different name "
+                "please."));
+        case MessageId::MessageSingleNameLong:
+            return Told(
                 QStringLiteral(
                     "The name is longer than the Folder allows. A file name there can be at most ") +
                 QString::number(S.SingleNameLimit) +
                 QStringLiteral(
-                    " bytes long: a letter A to Z, a digit or a sign takes one byte, other characters more. "
-                    "Select a shorter name please.");
+                    " bytes long: a letter A to Z, a digit or a sign takes one byte, other characters "
+                    "more. Select a shorter name please."));
+        default:
+            return std::nullopt;
+    }
+}
+
+// The work messages, family by family. A key no family knows shows nothing.
+bool WorkText(const MessageKeyField& field) {
+    static constexpr WorkFamily kFamilies[] = {GuidanceText, FolderText,      CriteriaText,
+                                               ActionText,   InterruptedText, EasyProcessText};
+    const std::optional<MessageId> key = field.id();
+    if (!key)
+        return false;
+    for (const WorkFamily family : kFamilies) {
+        if (std::optional<WorkBox> box = family(*key)) {
+            S.MessageText = std::move(box->text);
+            if (!box->buttons.isEmpty())
+                S.MessageButtons = std::move(box->buttons);
+            if (!box->input.isEmpty())
+                S.MessageInput = std::move(box->input);
             return true;
         }
-        case MessageId::MessageHelpShow: {
-            S.MessageText =
-                QStringLiteral(
-                    "Could not find Help. You may not have it or you might not run it after downloading. If "
-                    "you "
-                    "do "
-                    "not have it and you are connected to internet then you can download it from website by "
-                    "clicking Yes button bellow.") +
-                kPara +
-                QStringLiteral(
-                    "You will need to run the Help by double clicking once on the file name after "
-                    "downloading. "
-                    "After "
-                    "that you will be able to view Help by clicking the same button which is showing you "
-                    "this "
-                    "message.") +
-                kPara +
-                QStringLiteral(
-                    "If you want to download, Quorvan will Exit. Download the Help, run Help by double "
-                    "clicking "
-                    "on "
-                    "the file name, you will be able to switch back to Quorvan from that Help. Please do not "
-                    "change "
-                    "the file name while saving.") +
-                kPara + QStringLiteral("Do you want to download Help Now?");
-            S.MessageButtons = QStringLiteral("YesNo");
-            return true;
-        }
-        case MessageId::MessageChangeUserName:
-        case MessageId::MessageFolderNotEmpty:
-        case MessageId::MessageFolderNotFound:
-        case MessageId::MessageFolderNotOpened:
-        case MessageId::MessageGetUserName:
-        case MessageId::MessageIncorrectPicture:
-        case MessageId::MessageMustChoosePicture:
-        case MessageId::MessageMyPathNotFound:
-        case MessageId::MessageNeedSriptRuntime:
-        case MessageId::MessageNoLeadingZero:
-        case MessageId::MessageOnlyReadyMsg:
-        case MessageId::MessageProgInSystem:
-        case MessageId::MessageReadyFoundConflict:
-        case MessageId::MessageReadyIncludeSpace:
-        case MessageId::MessageReadyIncompleteRen:
-        case MessageId::MessageReadyOnlyAlpha:
-        case MessageId::MessageReadyOnlyDigit:
-        case MessageId::MessageRunFamilyError:
-        case MessageId::MessageRunHelpError:
-        case MessageId::MessageRunHelpSiteError:
-        case MessageId::MessageSmallScreen:
-            return false;
     }
     return false;
 }
@@ -690,15 +673,18 @@ void ShowSystemFailure(const QString& procedure, const QString& detail, int syst
     S.MessageButtons = QStringLiteral("OK");
     S.MessageInput.clear();
     S.MessageBugDetail.clear();
-    const int error = systemError > 0 ? systemError : ErrorOfReason(detail);
     S.MessageText = TaskOf(procedure);
     if (!detail.isEmpty())
         S.MessageText += kPara + detail;
-    S.MessageText += kPara + AdviceFor(error);
+    S.MessageText += kPara + FailureAdvice(detail, systemError);
     MessageShow(S.MessageHead, S.MessageText, S.MessageButtons, S.MessageInput);
 }
 
 }  // namespace
+
+QString FailureAdvice(const QString& detail, int systemError) {
+    return AdviceFor(systemError > 0 ? systemError : ErrorOfReason(detail));
+}
 
 void ReportBug(const char* procedure, const QString& detail, int systemError) {
     S.MessageKey = MessageKeyField::FromText(QStringLiteral("Bug-Quorvan-") + QLatin1String(procedure));

@@ -21,6 +21,9 @@ void MessageShowBug();
 // (`systemError` as PlatformError has it, not 0) is no fault of the program: the user is told in
 // plain words what could not be done and what to do about it, and asked for no bug report.
 void ReportBug(const char* procedure, const QString& detail = {}, int systemError = 0);
+// What the user can do about a failure of their files or drives: by the system's error number when
+// there is one (above 0), else by the reason the detail's "Reason : " line gives.
+QString FailureAdvice(const QString& detail, int systemError);
 // Tells the user what the settings store had to do on its own (a damaged file set aside), if anything.
 void ReportStoreNotice(const char* procedure);
 void MessageShowReady();

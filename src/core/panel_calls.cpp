@@ -36,27 +36,27 @@ void ShowRenameCriteria() {
 
 namespace {
 
-const QString kInsert = KeyWord(SlotId::Insert);
-const QString kReplace = KeyWord(SlotId::Replace);
-const QString kRemove = KeyWord(SlotId::Remove);
-
-bool IsOn(const QString& op) {
-    if (op == kInsert)
+bool IsOn(SlotId op) {
+    if (op == SlotId::Insert)
         return S.InsertOn == 1;
-    if (op == kReplace)
+    if (op == SlotId::Replace)
         return S.ReplaceOn == 1;
-    if (op == kRemove)
+    if (op == SlotId::Remove)
         return S.RemoveOn == 1;
     return false;
 }
 
-// The committed choice as an order of the three operations; a damaged choice falls back on the
-// default order for what it lacks, so that every operation has its place.
-QStringList ChoiceOrder() {
-    QStringList order;
-    for (const QString& op :
-         {S.PriorityChoice1, S.PriorityChoice2, S.PriorityChoice3, kInsert, kReplace, kRemove})
-        if ((op == kInsert || op == kReplace || op == kRemove) && !order.contains(op))
+// The committed choice (the words its lists showed) as an order of the three operations; a damaged
+// choice falls back on the default order for what it lacks, so that every operation has its place.
+QList<SlotId> ChoiceOrder() {
+    QList<SlotId> order;
+    for (const QString& word : {S.PriorityChoice1, S.PriorityChoice2, S.PriorityChoice3}) {
+        const std::optional<SlotId> op = KeyFromQString<SlotId>(word);
+        if (op && op != SlotId::Auto && !order.contains(*op))
+            order << *op;
+    }
+    for (const SlotId op : {SlotId::Insert, SlotId::Replace, SlotId::Remove})
+        if (!order.contains(op))
             order << op;
     return order;
 }
@@ -66,8 +66,8 @@ QStringList ChoiceOrder() {
 // Slots from the choice: the operations that are on, in the chosen order; after them the others,
 // continuing the choice cyclically after the last one that is on. With none on nothing changes.
 void SetValuePriorityAdjust() {
-    const QStringList order = ChoiceOrder();
-    QStringList slots;
+    const QList<SlotId> order = ChoiceOrder();
+    QList<SlotId> slots;
     int last = -1;
     for (int i = 0; i < 3; ++i) {
         if (IsOn(order[i])) {
@@ -78,7 +78,7 @@ void SetValuePriorityAdjust() {
     if (last < 0)
         return;
     for (int k = 1; k <= 3; ++k) {
-        const QString& op = order[(last + k) % 3];
+        const SlotId op = order[(last + k) % 3];
         if (!slots.contains(op))
             slots << op;
     }

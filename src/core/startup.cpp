@@ -78,7 +78,7 @@ void ReadStartDestination() {
 
 void SetStartValues() {
     S.SelectionMode = QStringLiteral("Manual");
-    S.ActionName = QStringLiteral("Rename");
+    S.ActionName = Action::Rename;
     S.SelKind = 0;
     S.ActionIndex = IndexOf(Action::Rename);
     S.ActionAttribute = 0;

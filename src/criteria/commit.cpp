@@ -7,6 +7,7 @@
 #include "core/windows.h"
 #include "criteria/criteria.h"
 #include "criteria/lists.h"
+#include "engine/selection.h"
 
 namespace qv::criteria {
 
@@ -107,25 +108,25 @@ void SetValueInsertSet() {
             Switched(kInsert, true);
         switch (k) {
             case AtStart:
-                S.InsertType = KeyWord(InsertTypeId::InsertAfterNumChars);
+                S.InsertType = InsertTypeId::InsertAfterNumChars;
                 break;
             case AtEnd:
-                S.InsertType = KeyWord(InsertTypeId::InsertBeforeNumChars);
+                S.InsertType = InsertTypeId::InsertBeforeNumChars;
                 break;
             case AfterNumChars:
-                S.InsertType = KeyWord(InsertTypeId::InsertAfterNumChars);
+                S.InsertType = InsertTypeId::InsertAfterNumChars;
                 S.InsertAfterN = S.InsertNPending;
                 break;
             case BeforeNumChars:
-                S.InsertType = KeyWord(InsertTypeId::InsertBeforeNumChars);
+                S.InsertType = InsertTypeId::InsertBeforeNumChars;
                 S.InsertBeforeN = S.InsertNPending;
                 break;
             case AfterAString:
-                S.InsertType = KeyWord(InsertTypeId::InsertAfterAString);
+                S.InsertType = InsertTypeId::InsertAfterAString;
                 S.InsertAfterString = S.InsertStringPending;
                 break;
             case BeforeAString:
-                S.InsertType = KeyWord(InsertTypeId::InsertBeforeAString);
+                S.InsertType = InsertTypeId::InsertBeforeAString;
                 S.InsertBeforeString = S.InsertStringPending;
                 break;
             default:
@@ -159,48 +160,48 @@ void SetValueReplaceSet() {
             S.ReplaceCharCount = S.ReplaceCharCountPending;
         switch (k) {
             case FileName:
-                S.ReplaceType = KeyWord(ReplaceTypeId::ReplaceFileName);
+                S.ReplaceType = ReplaceTypeId::ReplaceFileName;
                 break;
             case AString:
-                S.ReplaceType = KeyWord(ReplaceTypeId::ReplaceAString);
+                S.ReplaceType = ReplaceTypeId::ReplaceAString;
                 S.ReplaceString = S.ReplaceStringPending;
                 break;
             case AfterNumChars:
-                S.ReplaceType = KeyWord(ReplaceTypeId::ReplaceAfterNumChars);
+                S.ReplaceType = ReplaceTypeId::ReplaceAfterNumChars;
                 S.ReplaceAfterN = S.ReplaceNPending;
                 break;
             case BeforeNumChars:
-                S.ReplaceType = KeyWord(ReplaceTypeId::ReplaceBeforeNumChars);
+                S.ReplaceType = ReplaceTypeId::ReplaceBeforeNumChars;
                 S.ReplaceBeforeN = S.ReplaceNPending;
                 break;
             case AfterAString:
-                S.ReplaceType = KeyWord(ReplaceTypeId::ReplaceAfterAString);
+                S.ReplaceType = ReplaceTypeId::ReplaceAfterAString;
                 S.ReplaceAfterString = S.ReplacePlaceStringPending;
                 break;
             case BeforeAString:
-                S.ReplaceType = KeyWord(ReplaceTypeId::ReplaceBeforeAString);
+                S.ReplaceType = ReplaceTypeId::ReplaceBeforeAString;
                 S.ReplaceBeforeString = S.ReplacePlaceStringPending;
                 break;
             case CharFromStart:
-                S.ReplaceType = KeyWord(ReplaceTypeId::ReplaceCharAfterNumChars);
+                S.ReplaceType = ReplaceTypeId::ReplaceCharAfterNumChars;
                 break;
             case CharFromEnd:
-                S.ReplaceType = KeyWord(ReplaceTypeId::ReplaceCharBeforeNumChars);
+                S.ReplaceType = ReplaceTypeId::ReplaceCharBeforeNumChars;
                 break;
             case CharAfterNumChars:
-                S.ReplaceType = KeyWord(ReplaceTypeId::ReplaceCharAfterNumChars);
+                S.ReplaceType = ReplaceTypeId::ReplaceCharAfterNumChars;
                 S.ReplaceAfterN = S.ReplaceCharNPending;
                 break;
             case CharBeforeNumChars:
-                S.ReplaceType = KeyWord(ReplaceTypeId::ReplaceCharBeforeNumChars);
+                S.ReplaceType = ReplaceTypeId::ReplaceCharBeforeNumChars;
                 S.ReplaceBeforeN = S.ReplaceCharNPending;
                 break;
             case CharAfterAString:
-                S.ReplaceType = KeyWord(ReplaceTypeId::ReplaceCharAfterAString);
+                S.ReplaceType = ReplaceTypeId::ReplaceCharAfterAString;
                 S.ReplaceAfterString = S.ReplaceCharStringPending;
                 break;
             case CharBeforeAString:
-                S.ReplaceType = KeyWord(ReplaceTypeId::ReplaceCharBeforeAString);
+                S.ReplaceType = ReplaceTypeId::ReplaceCharBeforeAString;
                 S.ReplaceBeforeString = S.ReplaceCharStringPending;
                 break;
             default:
@@ -232,45 +233,45 @@ void SetValueRemoveSet() {
             S.RemoveCharCount = S.EditRemoveNumChars;
         switch (k) {
             case AString:
-                S.RemoveType = KeyWord(RemoveTypeId::RemoveAString);
+                S.RemoveType = RemoveTypeId::RemoveAString;
                 S.RemoveString = S.EditRemoveString;
                 break;
             case AfterNumChars:
-                S.RemoveType = KeyWord(RemoveTypeId::RemoveAfterNumChars);
+                S.RemoveType = RemoveTypeId::RemoveAfterNumChars;
                 S.RemoveAfterN = S.EditRemoveAfterNumChars;
                 break;
             case BeforeNumChars:
-                S.RemoveType = KeyWord(RemoveTypeId::RemoveBeforeNumChars);
+                S.RemoveType = RemoveTypeId::RemoveBeforeNumChars;
                 S.RemoveBeforeN = S.EditRemoveAfterNumChars;
                 break;
             case AfterAString:
-                S.RemoveType = KeyWord(RemoveTypeId::RemoveAfterAString);
+                S.RemoveType = RemoveTypeId::RemoveAfterAString;
                 S.RemoveAfterString = S.EditRemoveAfterString;
                 break;
             case BeforeAString:
-                S.RemoveType = KeyWord(RemoveTypeId::RemoveBeforeAString);
+                S.RemoveType = RemoveTypeId::RemoveBeforeAString;
                 S.RemoveBeforeString = S.EditRemoveAfterString;
                 break;
             case CharFromStart:
-                S.RemoveType = KeyWord(RemoveTypeId::RemoveCharAfterNumChars);
+                S.RemoveType = RemoveTypeId::RemoveCharAfterNumChars;
                 break;
             case CharFromEnd:
-                S.RemoveType = KeyWord(RemoveTypeId::RemoveCharBeforeNumChars);
+                S.RemoveType = RemoveTypeId::RemoveCharBeforeNumChars;
                 break;
             case CharAfterNumChars:
-                S.RemoveType = KeyWord(RemoveTypeId::RemoveCharAfterNumChars);
+                S.RemoveType = RemoveTypeId::RemoveCharAfterNumChars;
                 S.RemoveAfterN = S.EditRemoveCharAfterNumChars;
                 break;
             case CharBeforeNumChars:
-                S.RemoveType = KeyWord(RemoveTypeId::RemoveCharBeforeNumChars);
+                S.RemoveType = RemoveTypeId::RemoveCharBeforeNumChars;
                 S.RemoveBeforeN = S.EditRemoveCharAfterNumChars;
                 break;
             case CharAfterAString:
-                S.RemoveType = KeyWord(RemoveTypeId::RemoveCharAfterAString);
+                S.RemoveType = RemoveTypeId::RemoveCharAfterAString;
                 S.RemoveAfterString = S.EditRemoveCharAfterString;
                 break;
             case CharBeforeAString:
-                S.RemoveType = KeyWord(RemoveTypeId::RemoveCharBeforeAString);
+                S.RemoveType = RemoveTypeId::RemoveCharBeforeAString;
                 S.RemoveBeforeString = S.EditRemoveCharAfterString;
                 break;
             default:
@@ -315,25 +316,25 @@ void SetValueAutoSet() {
         }
         switch (PositionAt<AutoPlace>(S.EditAutoPlaceIndex)) {
             case AtStart:
-                S.RenAutoPlace = KeyWord(AutoPlaceId::AutoAfterNumChars);
+                S.RenAutoPlace = AutoPlaceId::AutoAfterNumChars;
                 break;
             case AtEnd:
-                S.RenAutoPlace = KeyWord(AutoPlaceId::AutoBeforeNumChars);
+                S.RenAutoPlace = AutoPlaceId::AutoBeforeNumChars;
                 break;
             case AfterNumChars:
-                S.RenAutoPlace = KeyWord(AutoPlaceId::AutoAfterNumChars);
+                S.RenAutoPlace = AutoPlaceId::AutoAfterNumChars;
                 S.RenAutoAfterNumChars = S.EditAutoNumChars;
                 break;
             case BeforeNumChars:
-                S.RenAutoPlace = KeyWord(AutoPlaceId::AutoBeforeNumChars);
+                S.RenAutoPlace = AutoPlaceId::AutoBeforeNumChars;
                 S.RenAutoBeforeNumChars = S.EditAutoNumChars;
                 break;
             case AfterAString:
-                S.RenAutoPlace = KeyWord(AutoPlaceId::AutoAfterAString);
+                S.RenAutoPlace = AutoPlaceId::AutoAfterAString;
                 S.RenAutoAfterString = S.EditAutoString;
                 break;
             case BeforeAString:
-                S.RenAutoPlace = KeyWord(AutoPlaceId::AutoBeforeAString);
+                S.RenAutoPlace = AutoPlaceId::AutoBeforeAString;
                 S.RenAutoBeforeString = S.EditAutoString;
                 break;
             default:
@@ -354,9 +355,8 @@ void SetValueAutoSet() {
 void SetValueRenameSet() {
     // A finished preview was built from the criteria being replaced: the commit takes it back, so its
     // names leave the list. Delete and Set Attribute list the files themselves, which still hold.
-    if (S.ReadyToFinalize && S.ActionName != QLatin1String("Delete") &&
-        S.ActionName != QLatin1String("Set Attribute")) {
-        S.PreviewNames.clear();
+    if (S.ReadyToFinalize && S.ActionName != Action::Delete && S.ActionName != Action::SetAttribute) {
+        ClearPreviewNames();
         windows().ShowPreviewNames();
     }
     SetValueExtensionSet();

@@ -76,10 +76,10 @@ void RegisterMessageWork() {
          [](const MessageAnswer&) {
              if (frmRen().CheckReplace)
                  frmRen().CheckReplace->SetValue(0);
-             S.MessageReply = QStringLiteral("SetRenameABOKAgain");
+             S.MessageReply = ReplyId::SetRenameABOKAgain;
          }},
         {MessageId::MessageReadyIncompleteRen,
-         [](const MessageAnswer&) { S.MessageReply = QStringLiteral("CriteriaSetAgain"); },
+         [](const MessageAnswer&) { S.MessageReply = ReplyId::CriteriaSetAgain; },
          {}},
     });
 }

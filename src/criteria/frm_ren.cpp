@@ -343,20 +343,108 @@ void FrmRen::ShowLittleHelpInside(bool inside) {
     Arrange();
 }
 
+// What every step of Arrange measures by: the font's sizes, the columns and the ways a criterion's
+// frame is filled.
+struct FrmRen::Grid {
+    explicit Grid(const QFont& font) : m(font) {}
+
+    const Metrics m;
+    const int p = m.pad, g = m.gap;
+    const int count = m.boxW(3);
+    const int indent = 2 * g;  // the place boxes sit a little in from the list they follow
+    const int labelDrop = (m.edit - m.labelH()) / 2;
+    const int margin = 8;
+    // The start box's limit for a number and for letters: its label has room for either.
+    const QString autoLimits[2] = {QStringLiteral("Maximum 5 Digits."), QStringLiteral("Maximum 3 Letters.")};
+    // Set once the widest rows are known: the columns' inner widths, the frames' widths, the columns'
+    // left edges and the window's width.
+    int listCol = 0, sideCol = 0;
+    int frameW = 0, sideW = 0;
+    int colA = 0, colB = 0, colC = 0;
+    int width = 0;
+
+    void SetColumns(int list, int side) {
+        listCol = list;
+        sideCol = side;
+        frameW = listCol + 2 * p;
+        colA = margin;
+        colB = colA + frameW + margin;
+        colC = colB + frameW + margin;
+        sideW = sideCol + 2 * p;
+        width = colC + sideW + margin;
+    }
+
+    // The criterion's switch and its name, then its list.
+    int head(CheckBox* check, Label* name, ComboBox* list, int y) const {
+        At(check, p, y, m.check, m.check);
+        At(name, p + m.check + g, y + (m.check - m.labelH()) / 2, m.text(name->Caption()), m.labelH());
+        y += m.check + g;
+        At(list, p, y, listCol, m.combo);
+        return y + m.combo + g;
+    }
+    // The place boxes on one spot, the count limit beside them and the rule under them.
+    int place(std::initializer_list<TextBox*> counts, std::initializer_list<TextBox*> strings, Label* max,
+              Label* high, int y) const {
+        for (TextBox* b : counts) At(b, p + indent, y, count, m.edit);
+        for (TextBox* b : strings) At(b, p + indent, y, listCol - indent, m.edit);
+        At(max, p + indent + count + g, y + labelDrop, m.text(max->Caption()), m.labelH());
+        y += m.edit + g;
+        At(high, p + indent, y, m.text(high->Caption()), m.labelH());
+        return y + m.labelH() + g;
+    }
+    // A captioned frame with a text box and its include-space box.
+    int textFrame(Frame* f, TextBox* box, CheckBox* space, int y) const {
+        At(box, p, m.line, listCol - 2 * p, m.edit);
+        At(space, p, m.line + m.edit + g, m.checkW(space->Caption()), m.check);
+        const int h = m.line + m.edit + g + m.check + p;
+        At(f, p, y, listCol, h);
+        return y + h + g;
+    }
+    // A captioned frame with a count box and its label.
+    int countFrame(Frame* f, TextBox* box, Label* label, int y) const {
+        At(box, p, m.line, count, m.edit);
+        At(label, p + count + g, m.line + labelDrop, m.text(label->Caption()), m.labelH());
+        const int h = m.line + m.edit + p;
+        At(f, p, y, listCol, h);
+        return y + h + g;
+    }
+};
+
 // Three columns of frames as the criteria are read: Insert and Replace; Auto, Remove and Extension;
 // Case, Space and the handled character; OK and Cancel below. Each box a choice shows lies in the
 // room kept for it, so a frame never grows or covers another whatever is ticked; boxes that stand
 // for one another (an N or a string for the same place) share one spot.
 void FrmRen::Arrange() {
-    const Metrics m(FormFont(*this));
-    const int p = m.pad, g = m.gap;
-    const int count = m.boxW(3);
-    const int indent = 2 * g;  // the place boxes sit a little in from the list they follow
+    Grid grid(FormFont(*this));
+    grid.SetColumns(ListColumnWidth(grid), SideColumnWidth(grid));
+    const int margin = grid.margin;
 
-    // A frame's column: the widest list or row it holds.
+    int bottomA = ArrangeInsert(grid, margin);
+    bottomA = ArrangeReplace(grid, bottomA + margin);
+
+    int bottomB = ArrangeAuto(grid, margin);
+    bottomB = ArrangeRemove(grid, bottomB + margin);
+    bottomB = ArrangeExtension(grid, bottomB + margin);
+
+    int bottomC = ArrangeCase(grid, margin);
+    bottomC = ArrangeSpace(grid, bottomC + margin);
+    bottomC = ArrangeHandle(grid, bottomC + margin);
+
+    const int plainTop = std::max({bottomA, bottomB, bottomC}) + margin;
+    const int top = ArrangeLittleHelp(grid, plainTop);
+    AlignFrames();
+    const int height = ArrangeFooter(grid, top);
+    plainHeight_ = height - (top - plainTop);
+    FixSize(grid.width, height);
+}
+
+// The inner width of the first two columns: the widest list or row their frames hold.
+int FrmRen::ListColumnWidth(const Grid& grid) const {
+    const Metrics& m = grid.m;
+    const int p = grid.p, g = grid.g, count = grid.count, indent = grid.indent;
     const QString autoCaptions[] = {QStringLiteral("Start From This Number :"),
                                     QStringLiteral("Start From These Letters :")};
-    const QString autoLimits[] = {QStringLiteral("Maximum 5 Digits."), QStringLiteral("Maximum 3 Letters.")};
+    const auto& autoLimits = grid.autoLimits;
     int listCol = std::max({m.comboW(criteria::InsertPlaces()), m.comboW(criteria::ReplaceKinds()),
                             m.comboW(criteria::RemoveKinds()), m.comboW(criteria::AutoPlaces())});
     listCol = std::max(listCol, m.text(LabelAuto->Caption()) + m.radioW(QStringLiteral("No")) +
@@ -375,7 +463,13 @@ void FrmRen::Arrange() {
     listCol = std::max(listCol, m.checkW(CheckExt->Caption()));
     listCol = std::max(listCol,
                        m.text(LabelExt->Caption()) + g + std::max(m.boxW(7), m.text(LabelMaxExt->Caption())));
+    return listCol;
+}
 
+// The inner width of the third column, likewise: Case, Space and the handled character.
+int FrmRen::SideColumnWidth(const Grid& grid) const {
+    const Metrics& m = grid.m;
+    const int g = grid.g;
     int sideCol = 0;
     for (const QString& s : {CheckCase->Caption(), CheckSpace->Caption(), CheckSpaceAddSpace->Caption(),
                              CheckHandleAddSpace->Caption()})
@@ -386,67 +480,36 @@ void FrmRen::Arrange() {
     sideCol = std::max(sideCol, m.boxW(8) + g + m.text(LabelMaxSpace->Caption()));
     sideCol = std::max(sideCol, m.check + g + m.text(LabelSpThisChar->Caption()));
     sideCol = std::max(sideCol, m.text(LabelSpThisChar2->Caption()));
+    return sideCol;
+}
 
-    const int labelDrop = (m.edit - m.labelH()) / 2;
+int FrmRen::ArrangeInsert(const Grid& grid, int top) {
+    const int p = grid.p, g = grid.g;
+    int y = grid.head(CheckInsert, LabelInsert, ComboInsert, p);
+    y = grid.place({TextInsertAfterNumChar}, {TextInsertAfterString}, LabelMaxInsert, LabelInsertHighDigit,
+                   y);
+    y = grid.textFrame(FrameInsertThis, TextInsertThis, CheckInsertAddSpace, y);
+    FrameInsert->Move(grid.colA, top, grid.frameW, y - g + p);
+    return FrameInsert->Top() + FrameInsert->Height();
+}
 
-    // The criterion's switch and its name, then its list.
-    auto head = [&](CheckBox* check, Label* name, ComboBox* list, int y) {
-        At(check, p, y, m.check, m.check);
-        At(name, p + m.check + g, y + (m.check - m.labelH()) / 2, m.text(name->Caption()), m.labelH());
-        y += m.check + g;
-        At(list, p, y, listCol, m.combo);
-        return y + m.combo + g;
-    };
-    // The place boxes on one spot, the count limit beside them and the rule under them.
-    auto place = [&](std::initializer_list<TextBox*> counts, std::initializer_list<TextBox*> strings,
-                     Label* max, Label* high, int y) {
-        for (TextBox* b : counts) At(b, p + indent, y, count, m.edit);
-        for (TextBox* b : strings) At(b, p + indent, y, listCol - indent, m.edit);
-        At(max, p + indent + count + g, y + labelDrop, m.text(max->Caption()), m.labelH());
-        y += m.edit + g;
-        At(high, p + indent, y, m.text(high->Caption()), m.labelH());
-        return y + m.labelH() + g;
-    };
-    // A captioned frame with a text box and its include-space box.
-    auto textFrame = [&](Frame* f, TextBox* box, CheckBox* space, int y) {
-        At(box, p, m.line, listCol - 2 * p, m.edit);
-        At(space, p, m.line + m.edit + g, m.checkW(space->Caption()), m.check);
-        const int h = m.line + m.edit + g + m.check + p;
-        At(f, p, y, listCol, h);
-        return y + h + g;
-    };
-    // A captioned frame with a count box and its label.
-    auto countFrame = [&](Frame* f, TextBox* box, Label* label, int y) {
-        At(box, p, m.line, count, m.edit);
-        At(label, p + count + g, m.line + labelDrop, m.text(label->Caption()), m.labelH());
-        const int h = m.line + m.edit + p;
-        At(f, p, y, listCol, h);
-        return y + h + g;
-    };
+int FrmRen::ArrangeReplace(const Grid& grid, int top) {
+    const int p = grid.p, g = grid.g;
+    int y = grid.head(CheckReplace, LabelReplace, ComboReplace, p);
+    y = grid.place({TextReplaceAfterNumChar, TextReplaceCharAfterNumChar},
+                   {TextReplaceString, TextReplaceAfterString, TextReplaceCharAfterString}, LabelMaxReplace,
+                   LabelReplaceHighDigit, y);
+    y = grid.countFrame(FrameReplaceNumChar, TextReplaceNumChar, LabelReplaceNumChar, y);
+    y = grid.textFrame(FrameReplaceWith, TextReplaceWith, CheckReplaceAddSpace, y);
+    FrameReplace->Move(grid.colA, top, grid.frameW, y - g + p);
+    return FrameReplace->Top() + FrameReplace->Height();
+}
 
-    const int frameW = listCol + 2 * p;
-    const int margin = 8;
-    const int colA = margin, colB = colA + frameW + margin, colC = colB + frameW + margin;
-    const int sideW = sideCol + 2 * p;
-
-    // Insert
-    int y = head(CheckInsert, LabelInsert, ComboInsert, p);
-    y = place({TextInsertAfterNumChar}, {TextInsertAfterString}, LabelMaxInsert, LabelInsertHighDigit, y);
-    y = textFrame(FrameInsertThis, TextInsertThis, CheckInsertAddSpace, y);
-    FrameInsert->Move(colA, margin, frameW, y - g + p);
-    int bottomA = FrameInsert->Top() + FrameInsert->Height();
-
-    // Replace
-    y = head(CheckReplace, LabelReplace, ComboReplace, p);
-    y = place({TextReplaceAfterNumChar, TextReplaceCharAfterNumChar},
-              {TextReplaceString, TextReplaceAfterString, TextReplaceCharAfterString}, LabelMaxReplace,
-              LabelReplaceHighDigit, y);
-    y = countFrame(FrameReplaceNumChar, TextReplaceNumChar, LabelReplaceNumChar, y);
-    y = textFrame(FrameReplaceWith, TextReplaceWith, CheckReplaceAddSpace, y);
-    FrameReplace->Move(colA, bottomA + margin, frameW, y - g + p);
-    bottomA = FrameReplace->Top() + FrameReplace->Height();
-
-    // Auto: the type beside its name, the place list, then the start and how it is written.
+// The type beside its name, the place list, then the start and how it is written.
+int FrmRen::ArrangeAuto(const Grid& grid, int top) {
+    const Metrics& m = grid.m;
+    const int p = grid.p, g = grid.g, listCol = grid.listCol;
+    const auto& autoLimits = grid.autoLimits;
     At(LabelAuto, p, p + (m.check - m.labelH()) / 2, m.text(LabelAuto->Caption()), m.labelH());
     {
         int x = p + m.text(LabelAuto->Caption()) + g;
@@ -455,12 +518,12 @@ void FrmRen::Arrange() {
             x += m.radioW(o->Caption()) + g;
         }
     }
-    y = p + m.check + g;
+    int y = p + m.check + g;
     At(ComboAutoPlace, p, y, listCol, m.combo);
     y += m.combo + g;
-    y = place({TextAutoAfterNumChar}, {TextAutoAfterString}, LabelMaxAuto, LabelAutoHighDigit, y);
+    y = grid.place({TextAutoAfterNumChar}, {TextAutoAfterString}, LabelMaxAuto, LabelAutoHighDigit, y);
     At(TextAutoStart, p, m.line, m.boxW(5), m.edit);
-    At(LabelAutoMaxLength, p + m.boxW(5) + g, m.line + labelDrop,
+    At(LabelAutoMaxLength, p + m.boxW(5) + g, m.line + grid.labelDrop,
        std::max(m.text(autoLimits[0]), m.text(autoLimits[1])), m.labelH());
     const int startH = m.line + m.edit + p;
     At(FrameAutoStart, p, y, listCol, startH);
@@ -471,32 +534,41 @@ void FrmRen::Arrange() {
     At(ComboAutoZeroFill, p + m.text(LabelAutoZeroFill->Caption()) + g, y, fillW, m.combo);
     At(CheckAutoLetter, p, y + (m.combo - m.check) / 2, m.checkW(CheckAutoLetter->Caption()), m.check);
     y += m.combo + g;
-    FrameAuto->Move(colB, margin, frameW, y - g + p);
-    int bottomB = FrameAuto->Top() + FrameAuto->Height();
+    FrameAuto->Move(grid.colB, top, grid.frameW, y - g + p);
+    return FrameAuto->Top() + FrameAuto->Height();
+}
 
-    // Remove
-    y = head(CheckRemove, LabelRemove, ComboRemove, p);
-    y = place({TextRemoveAfterNumChar, TextRemoveCharAfterNumChar},
-              {TextRemoveString, TextRemoveAfterString, TextRemoveCharAfterString}, LabelMaxRemove,
-              LabelRemoveHighDigit, y);
-    y = countFrame(FrameRemoveNumChar, TextRemoveNumChar, LabelRemoveNumChar, y);
-    FrameRemove->Move(colB, bottomB + margin, frameW, y - g + p);
-    bottomB = FrameRemove->Top() + FrameRemove->Height();
+int FrmRen::ArrangeRemove(const Grid& grid, int top) {
+    const int p = grid.p, g = grid.g;
+    int y = grid.head(CheckRemove, LabelRemove, ComboRemove, p);
+    y = grid.place({TextRemoveAfterNumChar, TextRemoveCharAfterNumChar},
+                   {TextRemoveString, TextRemoveAfterString, TextRemoveCharAfterString}, LabelMaxRemove,
+                   LabelRemoveHighDigit, y);
+    y = grid.countFrame(FrameRemoveNumChar, TextRemoveNumChar, LabelRemoveNumChar, y);
+    FrameRemove->Move(grid.colB, top, grid.frameW, y - g + p);
+    return FrameRemove->Top() + FrameRemove->Height();
+}
 
-    // Extension
+int FrmRen::ArrangeExtension(const Grid& grid, int top) {
+    const Metrics& m = grid.m;
+    const int p = grid.p, g = grid.g;
     At(CheckExt, p, p, m.checkW(CheckExt->Caption()), m.check);
-    y = p + m.check + g;
-    At(LabelExt, p, y + labelDrop, m.text(LabelExt->Caption()), m.labelH());
+    int y = p + m.check + g;
+    At(LabelExt, p, y + grid.labelDrop, m.text(LabelExt->Caption()), m.labelH());
     At(TextExt, p + m.text(LabelExt->Caption()) + g, y, m.boxW(7), m.edit);
     y += m.edit + g;
     At(LabelMaxExt, p + m.text(LabelExt->Caption()) + g, y, m.text(LabelMaxExt->Caption()), m.labelH());
     y += m.labelH();
-    FrameExt->Move(colB, bottomB + margin, frameW, y + p);
-    bottomB = FrameExt->Top() + FrameExt->Height();
+    FrameExt->Move(grid.colB, top, grid.frameW, y + p);
+    return FrameExt->Top() + FrameExt->Height();
+}
 
-    // Case: the scope, then what it changes to.
+// The scope, then what it changes to.
+int FrmRen::ArrangeCase(const Grid& grid, int top) {
+    const Metrics& m = grid.m;
+    const int p = grid.p, g = grid.g, sideCol = grid.sideCol;
     At(CheckCase, p, p, m.checkW(CheckCase->Caption()), m.check);
-    y = p + m.check + g;
+    int y = p + m.check + g;
     {
         const int h = Flow({{OptionCase[0], m.radioW(OptionCase[0]->Caption()), m.check},
                             {OptionCase[1], m.radioW(OptionCase[1]->Caption()), m.check},
@@ -510,15 +582,18 @@ void FrmRen::Arrange() {
         At(FrameCaseSelect, p, y, sideCol, m.combo);
         y += m.combo;
     }
-    FrameCase->Move(colC, margin, sideW, y + p);
-    int bottomC = FrameCase->Top() + FrameCase->Height();
+    FrameCase->Move(grid.colC, top, grid.sideW, y + p);
+    return FrameCase->Top() + FrameCase->Height();
+}
 
-    // Space
+int FrmRen::ArrangeSpace(const Grid& grid, int top) {
+    const Metrics& m = grid.m;
+    const int p = grid.p, g = grid.g, sideCol = grid.sideCol;
     At(CheckSpace, p, p, m.checkW(CheckSpace->Caption()), m.check);
-    y = Flow({{OptionSpace[0], m.radioW(OptionSpace[0]->Caption()), m.check},
-              {OptionSpace[1], m.radioW(OptionSpace[1]->Caption()), m.check}},
-             p, p + m.check + g, p + sideCol, g) +
-        g;
+    int y = Flow({{OptionSpace[0], m.radioW(OptionSpace[0]->Caption()), m.check},
+                  {OptionSpace[1], m.radioW(OptionSpace[1]->Caption()), m.check}},
+                 p, p + m.check + g, p + sideCol, g) +
+            g;
     {
         const int h = Flow({{TextSpaceWith, m.boxW(8), m.edit},
                             {LabelMaxSpace, m.text(LabelMaxSpace->Caption()), m.labelH()},
@@ -527,17 +602,20 @@ void FrmRen::Arrange() {
         At(FrameSpaceReplace, p, y, sideCol, h);
         y += h;
     }
-    FrameSpace->Move(colC, bottomC + margin, sideW, y + p);
-    bottomC = FrameSpace->Top() + FrameSpace->Height();
+    FrameSpace->Move(grid.colC, top, grid.sideW, y + p);
+    return FrameSpace->Top() + FrameSpace->Height();
+}
 
-    // The character or string to handle, then what becomes of it.
+// The character or string to handle, then what becomes of it.
+int FrmRen::ArrangeHandle(const Grid& grid, int handleTop) {
+    const Metrics& m = grid.m;
+    const int p = grid.p, g = grid.g, sideCol = grid.sideCol, sideW = grid.sideW, margin = grid.margin;
     At(CheckHandle, p, p, m.check, m.check);
     At(LabelSpThisChar, p + m.check + g, p + (m.check - m.labelH()) / 2, m.text(LabelSpThisChar->Caption()),
        m.labelH());
-    y = Flow({{LabelSpThisChar2, m.text(LabelSpThisChar2->Caption()), m.labelH()},
-              {TextHandleThis, m.boxW(8), m.edit}},
-             p, p + m.check + g, p + sideCol, g);
-    const int handleTop = bottomC + margin;
+    int y = Flow({{LabelSpThisChar2, m.text(LabelSpThisChar2->Caption()), m.labelH()},
+                  {TextHandleThis, m.boxW(8), m.edit}},
+                 p, p + m.check + g, p + sideCol, g);
     At(FrameSpChar, 0, 0, sideW, y + p);
     const int changeTop = y + p + margin;
 
@@ -553,35 +631,39 @@ void FrmRen::Arrange() {
               {CheckHandleAddSpace, m.checkW(CheckHandleAddSpace->Caption()), m.check}},
              p, y, p + sideCol, g);
     At(FrameSpChangeTo, 0, changeTop, sideW, y + p);
-    FrameHandle->Move(colC, handleTop, sideW, changeTop + y + p);
-    bottomC = FrameHandle->Top() + FrameHandle->Height();
+    FrameHandle->Move(grid.colC, handleTop, sideW, changeTop + y + p);
+    return FrameHandle->Top() + FrameHandle->Height();
+}
 
-    // Footer: the reminder on the left, the buttons on the right, under the longest column; the Little
-    // Help's lines above it when they show here.
-    const int width = colC + sideW + margin;
-    int top = std::max({bottomA, bottomB, bottomC}) + margin;
-    const int plainTop = top;
-    {
-        const int inner = width - 2 * margin - 2 * p;
-        At(LabelLittleHelp, p, m.line, inner, m.line);
-        const int textH = TextHeightForWidth(*LabelLittleHelp, inner);
-        At(LabelLittleHelp, p, m.line, inner, textH);
-        FrameLittleHelp->Move(margin, top, width - 2 * margin, m.line + textH + p);
-        FrameLittleHelp->SetVisible(littleHelpInside_);
-        if (littleHelpInside_)
-            top += FrameLittleHelp->Height() + margin;
-    }
+// Under the longest column, when they show here; returns where the footer goes.
+int FrmRen::ArrangeLittleHelp(const Grid& grid, int top) {
+    const Metrics& m = grid.m;
+    const int p = grid.p, margin = grid.margin, width = grid.width;
+    const int inner = width - 2 * margin - 2 * p;
+    At(LabelLittleHelp, p, m.line, inner, m.line);
+    const int textH = TextHeightForWidth(*LabelLittleHelp, inner);
+    At(LabelLittleHelp, p, m.line, inner, textH);
+    FrameLittleHelp->Move(margin, top, width - 2 * margin, m.line + textH + p);
+    FrameLittleHelp->SetVisible(littleHelpInside_);
+    if (littleHelpInside_)
+        top += FrameLittleHelp->Height() + margin;
+    return top;
+}
 
-    AlignFrames();
-
+// The reminder on the left, the buttons on the right; returns the window's height.
+int FrmRen::ArrangeFooter(const Grid& grid, int top) {
+    const Metrics& m = grid.m;
+    const int margin = grid.margin, width = grid.width;
     const int buttonW = std::max(m.text(CommandCancel->Caption()) + 4 * m.pad, 6 * m.line);
     const int buttonH = m.combo + m.pad;
     LabelFooter1->Move(margin, top, m.text(LabelFooter1->Caption()), m.labelH());
     LabelFooter2->Move(margin, top + m.labelH(), m.text(LabelFooter2->Caption()), m.labelH());
     CommandCancel->Move(width - margin - buttonW, top, buttonW, buttonH);
     CommandOK->Move(width - 2 * (margin + buttonW), top, buttonW, buttonH);
-    const int height = top + std::max(buttonH, 2 * m.labelH()) + margin;
-    plainHeight_ = height - (top - plainTop);
+    return top + std::max(buttonH, 2 * m.labelH()) + margin;
+}
+
+void FrmRen::FixSize(int width, int height) {
     Move(Left(), Top(), width, height);
     // Laid out for this size: a smaller window would put OK and Cancel out of reach.
     FixWindowSize(*this, width, height);

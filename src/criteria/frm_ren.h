@@ -179,6 +179,22 @@ class FrmRen : public Form, public FrmRenControls {
     void DesignFooter();
     void DesignLittleHelp();
     void Arrange();
+    // Arrange's steps: the columns' widths, each criterion's frame in its column (each returns the
+    // frame's bottom), the Little Help's lines, the footer and the window's size.
+    struct Grid;
+    int ListColumnWidth(const Grid& grid) const;
+    int SideColumnWidth(const Grid& grid) const;
+    int ArrangeInsert(const Grid& grid, int top);
+    int ArrangeReplace(const Grid& grid, int top);
+    int ArrangeAuto(const Grid& grid, int top);
+    int ArrangeRemove(const Grid& grid, int top);
+    int ArrangeExtension(const Grid& grid, int top);
+    int ArrangeCase(const Grid& grid, int top);
+    int ArrangeSpace(const Grid& grid, int top);
+    int ArrangeHandle(const Grid& grid, int handleTop);
+    int ArrangeLittleHelp(const Grid& grid, int top);
+    int ArrangeFooter(const Grid& grid, int top);
+    void FixSize(int width, int height);
     void AlignFrames();
     void Describe();
     void FillCriteriaLists();

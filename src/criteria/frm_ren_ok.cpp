@@ -245,7 +245,7 @@ void FrmRen::ClearIncompleteCriteria() {
 void FrmRen::CommandOK_Click() {
     S.MessageReply.clear();
     CheckRenameCriteria();
-    if (S.MessageReply == QLatin1String("CriteriaSetAgain")) {
+    if (S.MessageReply == ReplyId::CriteriaSetAgain) {
         S.MessageReply.clear();
         return;  // the user completes the criteria
     }
@@ -254,12 +254,12 @@ void FrmRen::CommandOK_Click() {
         S.EditAutoType == 0) {
         S.MessageKey = MessageId::MessageMultiNameRenOK;
         MessageShowWork();
-        if (S.MessageReply != QLatin1String("SetRenameABOKAgain"))
+        if (S.MessageReply != ReplyId::SetRenameABOKAgain)
             return;  // Yes: the dialog stays open for an Auto choice
         // No: the message's answer has switched Replace off.
         S.MessageReply.clear();
         CheckRenameCriteria();
-        if (S.MessageReply == QLatin1String("CriteriaSetAgain")) {
+        if (S.MessageReply == ReplyId::CriteriaSetAgain) {
             S.MessageReply.clear();
             return;
         }

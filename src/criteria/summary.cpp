@@ -48,9 +48,8 @@ QString SpaceLine(const State& s) {
 }
 
 QString InsertLine(const State& s) {
-    const QString& t = s.InsertType;
     const QString head = QStringLiteral("Insert :: ") + s.InsertText;
-    if (const std::optional<InsertTypeId> type = KeyFromQString<InsertTypeId>(t)) {
+    if (const std::optional<InsertTypeId> type = s.InsertType.id()) {
         switch (*type) {
             case InsertTypeId::InsertAfterNumChars:
                 return s.InsertAfterN == 0 ? head + QStringLiteral(" :: at start of file Name.")
@@ -70,10 +69,9 @@ QString InsertLine(const State& s) {
 }
 
 QString ReplaceLine(const State& s) {
-    const QString& t = s.ReplaceType;
     const QString with = QStringLiteral(" :: ") + s.ReplaceWith + QStringLiteral(".");
     const QString m = Num(s.ReplaceCharCount);
-    if (const std::optional<ReplaceTypeId> type = KeyFromQString<ReplaceTypeId>(t)) {
+    if (const std::optional<ReplaceTypeId> type = s.ReplaceType.id()) {
         switch (*type) {
             case ReplaceTypeId::ReplaceFileName:
                 return QStringLiteral("Replace file name with") + with;
@@ -109,9 +107,8 @@ QString ReplaceLine(const State& s) {
 }
 
 QString RemoveLine(const State& s) {
-    const QString& t = s.RemoveType;
     const QString m = Num(s.RemoveCharCount);
-    if (const std::optional<RemoveTypeId> type = KeyFromQString<RemoveTypeId>(t)) {
+    if (const std::optional<RemoveTypeId> type = s.RemoveType.id()) {
         switch (*type) {
             case RemoveTypeId::RemoveAString:
                 return QStringLiteral("Remove :: ") + s.RemoveString + QStringLiteral(" :: from file name.");
@@ -157,8 +154,7 @@ QString AutoLine1(const State& s) {
 }
 
 QString AutoLine2(const State& s) {
-    const QString& p = s.RenAutoPlace;
-    if (const std::optional<AutoPlaceId> type = KeyFromQString<AutoPlaceId>(p)) {
+    if (const std::optional<AutoPlaceId> type = s.RenAutoPlace.id()) {
         switch (*type) {
             case AutoPlaceId::AutoAfterNumChars:
                 return s.RenAutoAfterNumChars == 0

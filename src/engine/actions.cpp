@@ -14,7 +14,6 @@
 #include "core/state.h"
 #include "core/windows.h"
 #include "engine/conflicts.h"
-#include "engine/dispatch.h"
 #include "engine/filename.h"
 #include "engine/leftovers.h"
 #include "engine/rename_plan.h"
@@ -89,12 +88,17 @@ void OnFile(const QString& file, const QString& target, Op&& op) {
     }
 }
 
-// A folder and a name as one path, in one allocation: the renames build two for every file.
-QString Joined(const QString& folder, const QString& name) {
-    QString path(folder.size() + name.size(), Qt::Uninitialized);
-    std::copy_n(folder.constData(), folder.size(), path.data());
-    std::copy_n(name.constData(), name.size(), path.data() + folder.size());
-    return path;
+// OnFile for a file of `folder` that goes to another name there: the paths are made only for a
+// report, not for every file of a batch.
+template <class Op>
+void OnFileIn(const QString& folder, const QString& name, const QString& target, Op&& op) {
+    try {
+        op();
+    } catch (const ExplainedError&) {
+        throw;
+    } catch (const std::exception& e) {
+        Failed(folder + name, folder + target, ReasonOf(e), SystemErrorOf(e));
+    }
 }
 
 bool Exists(const QString& path) {
@@ -138,7 +142,7 @@ void EachJournalRowBackwards(const char* procedure, Row row) {
 
 // Whether undoing the journal would change a file: a renamed row that kept its name changed none.
 bool JournalChangesAFile() {
-    if (S.TextUndoAction != QLatin1String("Rename")) {
+    if (ActionFromWords(S.TextUndoAction) != Action::Rename) {
         return !S.ComboUndoOldName.isEmpty();
     }
     for (qsizetype i = 0; i < S.ComboUndoOldName.size(); ++i) {
@@ -249,12 +253,28 @@ bool Replaceable(const QString& from, const QString& to) {
 
 // Copies `from` to folder + name. A file already there is held aside first, and comes back at once
 // when the copy fails. Without the overwrite option the copy goes in only while its name is free.
+// The overwrite is of the user's files, never of a copy this action made: a drive blind to case may
+// take two rows' names as one, when Preview could not tell its case rule.
 void CopyKeepingReplaced(const QString& from, const QString& folder, const QString& name) {
     FileSystem& fs = fileSystem();
     const QString to = folder + name;
     if (!S.OverwriteConfirmed) {
         fs.CopyFileNoReplace(from, to);
         return;
+    }
+    if (folder == S.TextUndoMovePath) {
+        const FileSystem::Entry there = fs.Stat(to);
+        // A Rename And Copy journals its row before the copy: that row is this copy's own.
+        const QStringList& made = S.ComboUndoNewName;
+        const qsizetype rows = made.size() - (!made.isEmpty() && made.constLast() == name ? 1 : 0);
+        for (qsizetype i = 0; there.exists() && i < rows; ++i) {
+            const QString& m = made.at(i);
+            // A file system without lasting identities leaves the name alone to tell.
+            if (m.size() == name.size() && m.compare(name, Qt::CaseInsensitive) == 0 &&
+                (there.inode == 0 || fs.Stat(folder + m).sameAs(there)))
+                throw PlatformError(
+                    QStringLiteral("Cannot copy %1 to %2: the target already exists").arg(from, to), EEXIST);
+        }
     }
     QString holder;
     if (Replaceable(from, to)) {
@@ -353,6 +373,7 @@ void RenameInWorkFolder(const QString& copyTo) {
         return FreeTemporaryName(w, [&](const QString& n) { return keys.contains(NameKey(n, blind)); });
     };
     const QList<RenameStep> plan = PlanRenames(olds, news, blind, temporary);
+    const std::unique_ptr<FileSystem::FolderRenames> renames = fs.RenamesIn(w);
 
     // Every ring of the batch (and every change of case through a temporary name), for the one
     // record that says, after a kill, what each temporary name holds and where its ring stands.
@@ -433,7 +454,7 @@ void RenameInWorkFolder(const QString& copyTo) {
         } else {
             FileSystem::RenameResult result = FileSystem::RenameResult::Done;
             try {
-                result = fs.RenameNoReplace(Joined(w, step.from), Joined(w, step.to));
+                result = renames->RenameNoReplace(step.from, step.to);
             } catch (const std::exception& e) {
                 reason = ReasonOf(e);
             }
@@ -549,7 +570,7 @@ class UndoRingsRecord {
     explicit UndoRingsRecord(const QString& jw) : jw_(jw) {
         for (qsizetype i = S.ComboUndoOldName.size() - 1; i >= 0; --i) {
             const QString& old = S.ComboUndoOldName.at(i);
-            if (old != S.ComboUndoNewName.value(i) && IsHolderName(old)) {
+            if (IsHolderName(old) && old != S.ComboUndoNewName.value(i)) {
                 QList<QPair<QString, QString>> rows = UndoneRingRows(i);
                 if (!rows.isEmpty()) {
                     rings_.append({old, std::move(rows)});
@@ -564,6 +585,8 @@ class UndoRingsRecord {
     }
     UndoRingsRecord(const UndoRingsRecord&) = delete;
     UndoRingsRecord& operator=(const UndoRingsRecord&) = delete;
+    // Whether a ring's record is still to be written: none is for an undo that opens no ring.
+    bool Pending() const { return name_.isEmpty() && !rings_.isEmpty(); }
 
     // Before the file at `from` goes to `to`, the undo's name `old` for it: the record first when
     // that name is a ring's temporary name.
@@ -626,9 +649,9 @@ void ActionRebuildNameList() {
 }
 
 void ActionAStartDo() {
-    const QString action = S.ActionName;
+    const Action action = S.ActionName;
     Trapped("ActionAStartDo", [&] {
-        S.TextUndoAction = action;
+        S.TextUndoAction = ActionWords(action);
         S.TextUndoWorkDir = windows().FolderPath(FolderList::Work);
         S.TextUndoMoveDir = windows().FolderPath(FolderList::Dest);
         S.TextUndoWorkPath = S.WorkPath;
@@ -638,14 +661,32 @@ void ActionAStartDo() {
         S.ComboUndoAttr.clear();
         EndHeldAside();
         RemoveAbandonedCopies(action, false, S.WorkPath, S.DestPath);
-        RunRoute(action, {{"Rename", ActionDoRename},
-                          {"Rename And Copy", ActionDoRenCopy},
-                          {"Copy And Rename", ActionDoCpyRename},
-                          {"Move And Rename", ActionDoMovRename},
-                          {"Move", ActionDoMove},
-                          {"Copy", ActionDoCopy},
-                          {"Delete", ActionDoDelete},
-                          {"Set Attribute", ActionDoAttribute}});
+        switch (action) {
+            case Action::Rename:
+                ActionDoRename();
+                break;
+            case Action::RenameAndCopy:
+                ActionDoRenCopy();
+                break;
+            case Action::CopyAndRename:
+                ActionDoCpyRename();
+                break;
+            case Action::MoveAndRename:
+                ActionDoMovRename();
+                break;
+            case Action::Move:
+                ActionDoMove();
+                break;
+            case Action::Copy:
+                ActionDoCopy();
+                break;
+            case Action::Delete:
+                ActionDoDelete();
+                break;
+            case Action::SetAttribute:
+                ActionDoAttribute();
+                break;
+        }
     });
     S.JobBusy = false;
     EndKeptRecords();
@@ -657,7 +698,7 @@ void ActionAStartDo() {
         windows().ShowPreviewNames();
         windows().RefreshFileLists();
     });
-    if (action == QStringLiteral("Delete")) {
+    if (action == Action::Delete) {
         // The journal now holds no rows: the previous action's undo is gone.
         S.UndoAvailable = false;
         S.PanelKey = PanelId::ResetAll;
@@ -678,16 +719,37 @@ void ActionAStartUndo() {
             S.MessageKey = MessageId::MessageUndoResetsFile;
             MessageShowWork();
         }
-        RemoveAbandonedCopies(S.TextUndoAction, true, S.TextUndoWorkPath, S.TextUndoMovePath);
+        const std::optional<Action> undone = ActionFromWords(S.TextUndoAction);
+        RemoveAbandonedCopies(undone, true, S.TextUndoWorkPath, S.TextUndoMovePath);
         S.UndoStoppedAt = -1;
-        // "Delete" has no undo.
-        RunRoute(S.TextUndoAction, {{"Rename", ActionUndoRename},
-                                    {"Rename And Copy", ActionUndoRenCopy},
-                                    {"Copy And Rename", ActionUndoCpyRename},
-                                    {"Move And Rename", ActionUndoMovRename},
-                                    {"Move", ActionUndoMove},
-                                    {"Copy", ActionUndoCopy},
-                                    {"Set Attribute", ActionUndoAttribute}});
+        // A journal whose words name no action runs nothing.
+        if (!undone)
+            return;
+        switch (*undone) {
+            case Action::Rename:
+                ActionUndoRename();
+                break;
+            case Action::RenameAndCopy:
+                ActionUndoRenCopy();
+                break;
+            case Action::CopyAndRename:
+                ActionUndoCpyRename();
+                break;
+            case Action::MoveAndRename:
+                ActionUndoMovRename();
+                break;
+            case Action::Move:
+                ActionUndoMove();
+                break;
+            case Action::Copy:
+                ActionUndoCopy();
+                break;
+            case Action::Delete:
+                break;  // no undo
+            case Action::SetAttribute:
+                ActionUndoAttribute();
+                break;
+        }
     });
     S.JobBusy = false;
     EndKeptRecords();
@@ -797,17 +859,18 @@ void ActionDoAttribute() {
 void ActionUndoRename() {
     const QString jw = S.TextUndoWorkPath;
     UndoRingsRecord record(jw);
+    const std::unique_ptr<FileSystem::FolderRenames> renames = fileSystem().RenamesIn(jw);
     EachJournalRowBackwards("ActionUndoRename", [&](qsizetype, const QString& old, const QString& neu) {
         // A file gone or an old name taken leaves the row as it is; nothing is overwritten.
         if (neu == old) {
             return;
         }
-        const QString from = Joined(jw, neu);
-        const QString to = Joined(jw, old);
-        record.Before(from, to, old);
-        OnFile(from, to, [&] {
+        if (record.Pending() && IsHolderName(old)) {
+            record.Before(jw + neu, jw + old, old);
+        }
+        OnFileIn(jw, neu, old, [&] {
             CheckedName(old);
-            fileSystem().RenameNoReplace(from, to);
+            renames->RenameNoReplace(neu, old);
         });
     });
 }

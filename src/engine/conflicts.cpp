@@ -48,19 +48,19 @@ QSet<QString> Keys(const QStringList& names, bool blind) {
 }
 
 bool IsCopyOrMove() {
-    return S.ActionName == QStringLiteral("Copy") || S.ActionName == QStringLiteral("Move");
+    return S.ActionName == Action::Copy || S.ActionName == Action::Move;
 }
 
 // The folders the new names land in.
 QStringList NewNameFolders() {
-    const QString& a = S.ActionName;
-    if (a == QStringLiteral("Rename")) {
+    const Action a = S.ActionName;
+    if (a == Action::Rename) {
         return {S.WorkPath};
     }
-    if (a == QStringLiteral("Rename And Copy")) {
+    if (a == Action::RenameAndCopy) {
         return {S.WorkPath, S.DestPath};
     }
-    if (a == QStringLiteral("Copy And Rename") || a == QStringLiteral("Move And Rename") || IsCopyOrMove()) {
+    if (a == Action::CopyAndRename || a == Action::MoveAndRename || IsCopyOrMove()) {
         return {S.DestPath};
     }
     return {};
@@ -358,39 +358,39 @@ void FindConflictStart() {
     if (!S.ConflictCheckDue) {
         return;
     }
-    const QString& action = S.ActionName;
+    const Action action = S.ActionName;
     bool checked = true;
     auto run = [&checked](bool (*check)()) { checked = check() && checked; };
-    if (action == QStringLiteral("Rename")) {
+    if (action == Action::Rename) {
         run(FindConflictNameZeroLength);
         run(FindConflictWithExistName);
         run(FindConflictWithNewName);
-    } else if (action == QStringLiteral("Rename And Copy")) {
+    } else if (action == Action::RenameAndCopy) {
         run(FindConflictNameZeroLength);
         run(FindConflictWithExistName);
         run(FindConflictWithNewName);
         if (!S.OverwriteConfirmed) {
             run(FindConflictWithMove);
         }
-    } else if (action == QStringLiteral("Copy And Rename")) {
+    } else if (action == Action::CopyAndRename) {
         run(FindConflictNameZeroLength);
         run(FindConflictWithNewName);
         if (!S.OverwriteConfirmed) {
             run(FindConflictWithMove);
         }
-    } else if (action == QStringLiteral("Move And Rename")) {
+    } else if (action == Action::MoveAndRename) {
         run(FindConflictNameZeroLength);
         run(FindConflictWithNewName);
         run(FindConflictWithMove);
-    } else if (action == QStringLiteral("Copy")) {
+    } else if (action == Action::Copy) {
         run(FindConflictWithNewName);
         if (!S.OverwriteConfirmed) {
             run(FindConflictWithMove);
         }
-    } else if (action == QStringLiteral("Move")) {
+    } else if (action == Action::Move) {
         run(FindConflictWithNewName);
         run(FindConflictWithMove);
-    } else if (action == QStringLiteral("Set Attribute")) {
+    } else if (action == Action::SetAttribute) {
         run(FindConflictSetAttribute);
     }
 
@@ -414,9 +414,9 @@ void FindConflictStart() {
     S.MessageKey = MessageId::MessageReadyFoundConflict;
     S.MessageReadyText = FindConflictReport();
     MessageShowReady();
-    if (S.MessageReply == QStringLiteral("ReplyClearConflict")) {
+    if (S.MessageReply == ReplyId::ReplyClearConflict) {
         FindConflictClear();
-    } else if (S.MessageReply == QStringLiteral("ReplyResetConlict")) {
+    } else if (S.MessageReply == ReplyId::ReplyResetConlict) {
         S.PreviewNames.clear();
         windows().ShowPreviewNames();
         // Every row back to "OK" with the name its file has now, whatever the panel side rebuilds.
@@ -475,6 +475,11 @@ QString FindConflictReport() {
         "please press Cancel. To unselect the conflicting files please press OK, it will be done "
         "automatically.");
     return r;
+}
+
+void ClearConflictCounts() {
+    S.ConflictTotal = S.ConflictInsert = S.ConflictReplace = S.ConflictRemove = S.ConflictAuto = 0;
+    S.ConflictExistName = S.ConflictNewName = S.ConflictMove = S.ConflictZeroLength = 0;
 }
 
 void FindConflictClear() {

@@ -19,5 +19,7 @@ bool FindConflictSetAttribute();
 QString FindConflictReport();
 // Removes every marked row and unselects its file.
 void FindConflictClear();
+// Every conflict counter back to 0 before a new check.
+void ClearConflictCounts();
 
 }  // namespace qv

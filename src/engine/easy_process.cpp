@@ -24,7 +24,7 @@ QString NewName() {
 }
 
 bool IsCopyOrMove() {
-    return S.ActionName == QLatin1String("Copy") || S.ActionName == QLatin1String("Move");
+    return S.ActionName == Action::Copy || S.ActionName == Action::Move;
 }
 
 // Copy and Move never rename: the file goes under its own name, whatever the boxes hold.
@@ -34,8 +34,7 @@ QString TargetName() {
 
 // The longest name, in bytes, that every folder the name goes to takes.
 int NameLimit() {
-    const bool work =
-        S.ActionName == QLatin1String("Rename") || S.ActionName == QLatin1String("Rename And Copy");
+    const bool work = S.ActionName == Action::Rename || S.ActionName == Action::RenameAndCopy;
     const bool dest = NeedsDestination(CurrentAction());
     int most = static_cast<int>(kNameMaxBytes);
     if (work)
@@ -60,14 +59,19 @@ bool Taken(const QString& path) {
 }
 
 // A failed step as the message tells it, like a failed batch action: the file, where it was to go,
-// and the system's words without the paths the platform put before them.
+// the system's words without the paths the platform put before them, and what the user can do when
+// the files or drives stopped it.
 QString FailedStep(const QString& file, const QString& target, const std::exception& e) {
     const QString text = QString::fromStdString(e.what());
     const qsizetype at = text.lastIndexOf(QStringLiteral(": "));
     QString detail = QStringLiteral("File : ") + file;
     if (!target.isEmpty())
         detail += QStringLiteral("\r\nTarget : ") + target;
-    return detail + QStringLiteral("\r\nReason : ") + (at < 0 ? text : text.mid(at + 2));
+    detail += QStringLiteral("\r\nReason : ") + (at < 0 ? text : text.mid(at + 2));
+    if (const auto* platform = dynamic_cast<const PlatformError*>(&e);
+        platform && platform->systemError() != 0)
+        detail += QStringLiteral("\r\n\r\n") + FailureAdvice(detail, platform->systemError());
+    return detail;
 }
 
 }  // namespace
@@ -111,7 +115,7 @@ void SingleProcessCheckMove() {
 }
 
 void SingleProcessStart() {
-    const QString& action = S.ActionName;
+    const Action action = S.ActionName;
     if (NeedsDestination(CurrentAction()) && S.WorkPath == S.DestPath) {
         S.MessageKey = MessageId::MessageSourceDestSame;
         MessageShowWork();
@@ -119,7 +123,7 @@ void SingleProcessStart() {
     }
     const QString old = PickedFile();
     const QString neu = TargetName();
-    const bool named = action != QLatin1String("Delete") && action != QLatin1String("Set Attribute");
+    const bool named = action != Action::Delete && action != Action::SetAttribute;
     if (old.isEmpty()) {
         S.MessageKey = MessageId::MessageSingleConflictName;
         MessageShowWork();
@@ -138,54 +142,56 @@ void SingleProcessStart() {
         }
     }
     S.SingleConflictFound = false;
-    if (action == QLatin1String("Rename")) {
+    if (action == Action::Rename) {
         if (Conflict(SingleProcessCheckName, MessageId::MessageSingleConflictName))
             return;
-    } else if (action == QLatin1String("Rename And Copy")) {
+    } else if (action == Action::RenameAndCopy) {
         if (Conflict(SingleProcessCheckName, MessageId::MessageSingleConflictName) ||
             Conflict(SingleProcessCheckMove, MessageId::MessageSingleConflictRenMove))
             return;
-    } else if (action == QLatin1String("Copy And Rename") || action == QLatin1String("Move And Rename")) {
+    } else if (action == Action::CopyAndRename || action == Action::MoveAndRename) {
         if (Conflict(SingleProcessCheckMove, MessageId::MessageSingleConflictRenMove))
             return;
-    } else if (action == QLatin1String("Copy") || action == QLatin1String("Move")) {
+    } else if (action == Action::Copy || action == Action::Move) {
         if (Conflict(SingleProcessCheckMove, MessageId::MessageSingleConflictMove))
             return;
     }
 
     RemoveAbandonedCopies(action, false, S.WorkPath, S.DestPath);
+    // The checks above found the names free, but another program may take one before the act: every
+    // step below goes in only while its name is still free, and a name taken meanwhile stops it.
     const QString wo = S.WorkPath + old, wn = S.WorkPath + neu, dn = S.DestPath + neu;
     // The step under way, for the message should it fail.
     QString file = wo, target;
     try {
         FileSystem& fs = fileSystem();
-        if (action == QLatin1String("Rename")) {
+        if (action == Action::Rename) {
             target = wn;
             if (neu != old)  // onto its own name: nothing to do
                 fs.Rename(wo, wn);
-        } else if (action == QLatin1String("Rename And Copy")) {
+        } else if (action == Action::RenameAndCopy) {
             target = wn;
             if (neu != old)
                 fs.Rename(wo, wn);
             file = wn;
             target = dn;
             try {
-                fs.CopyFile(wn, dn);
+                fs.CopyFileNoReplace(wn, dn);
             } catch (const PlatformError&) {
                 // Half an action is worse than none: the file gets its name back.
                 if (neu != old)
                     fs.Rename(wn, wo);
                 throw;
             }
-        } else if (action == QLatin1String("Copy And Rename") || action == QLatin1String("Copy")) {
+        } else if (action == Action::CopyAndRename || action == Action::Copy) {
             target = dn;
-            fs.CopyFile(wo, dn);
-        } else if (action == QLatin1String("Move And Rename") || action == QLatin1String("Move")) {
+            fs.CopyFileNoReplace(wo, dn);
+        } else if (action == Action::MoveAndRename || action == Action::Move) {
             target = dn;
             fs.MoveFile(wo, dn);
-        } else if (action == QLatin1String("Delete")) {
+        } else if (action == Action::Delete) {
             fs.DeleteFile(wo, true);
-        } else if (action == QLatin1String("Set Attribute")) {
+        } else if (action == Action::SetAttribute) {
             const int value = AttributeForChoice(S.ActionAttribute);
             if (value < 0)
                 return;

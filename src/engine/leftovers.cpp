@@ -73,6 +73,25 @@ struct Record {
     }
 };
 
+// A record or note as it lies on disk, read only when it is a plain file of a sane size: a pipe or a
+// device planted under a record's name must not hold the program up, nor a link lead elsewhere.
+bool ReadPlainFile(const QString& path, QByteArray& data) {
+    constexpr qint64 kMostBytes = 256 << 20;
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    QFile file;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMostBytes ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    data = file.readAll();
+    return true;
+}
+
 // A name read from a record: one plain name of the record's own folder, or the record is refused.
 bool PlainName(const QJsonValue& v, QString& name) {
     if (!v.isString())
@@ -114,11 +133,11 @@ bool ReadRing(const QJsonObject& o, RecordRing& ring) {
 Record ReadRecord(const QString& folder, const QString& name) {
     Record r;
     const QString base = HolderOfRecord(name);
-    QFile file(folder + name);
-    if (base.isEmpty() || !file.open(QIODevice::ReadOnly))
+    QByteArray data;
+    if (base.isEmpty() || !ReadPlainFile(folder + name, data))
         return r;
     QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument doc = QJsonDocument::fromJson(data, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject())
         return r;
     const QJsonObject o = doc.object();
@@ -272,10 +291,10 @@ QString NotedForm(const QString& folder) {
 
 // The note read back: only whole, clean paths of folders count.
 QStringList ReadNote(const QString& state) {
-    QFile file(state + kNoteName);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray data;
+    if (!ReadPlainFile(state + kNoteName, data))
         return {};
-    const QJsonValue list = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("folders"));
+    const QJsonValue list = QJsonDocument::fromJson(data).object().value(QStringLiteral("folders"));
     QStringList folders;
     for (const QJsonValue& v : list.toArray()) {
         const QString folder = v.toString();
@@ -372,16 +391,16 @@ void ForgetHeldAsideFolders() {
     }
 }
 
-void RemoveAbandonedCopies(const QString& action, bool undo, const QString& work, const QString& dest) {
-    if (action.isEmpty() || action == QLatin1String("Delete") || action == QLatin1String("Set Attribute"))
+void RemoveAbandonedCopies(std::optional<Action> action, bool undo, const QString& work,
+                           const QString& dest) {
+    if (!action || action == Action::Delete || action == Action::SetAttribute)
         return;
     // An undo puts files back into the work folder; an action writes new names into the work folder
     // when it renames there, and files into the destination when it copies or moves.
-    const bool renamesInPlace =
-        action == QLatin1String("Rename") || action == QLatin1String("Rename And Copy");
+    const bool renamesInPlace = action == Action::Rename || action == Action::RenameAndCopy;
     if (undo || renamesInPlace)
         RemoveFrom(work);
-    if (!undo && action != QLatin1String("Rename") && dest != work)
+    if (!undo && action != Action::Rename && dest != work)
         RemoveFrom(dest);
 }
 
@@ -634,7 +653,7 @@ QString KeepCopy(const QString& folder, const HeldFile& h) {
 
 // Asks `key` about the held files, and on the answer does `yes` or `no` (none: nothing) to each.
 void AskOfHeldFiles(const QString& folder, MessageId key, const QString& what, const QList<HeldFile>& files,
-                    const QString& yesReply, QString (*yes)(const QString&, const HeldFile&),
+                    ReplyId yesReply, QString (*yes)(const QString&, const HeldFile&),
                     QString (*no)(const QString&, const HeldFile&)) {
     FileSystem& fs = fileSystem();
     QStringList lines;
@@ -654,13 +673,13 @@ void AskOfHeldFiles(const QString& folder, MessageId key, const QString& what, c
 
 const bool kRecoveryKeysRegistered = [] {
     RegisterMessageWork({{MessageId::MessageInterruptedRingPutBack,
-                          [](const MessageAnswer&) { S.MessageReply = QStringLiteral("PutRingBack"); },
+                          [](const MessageAnswer&) { S.MessageReply = ReplyId::PutRingBack; },
                           {}},
                          {MessageId::MessageHeldAsideCopy,
-                          [](const MessageAnswer&) { S.MessageReply = QStringLiteral("KeepCopies"); },
+                          [](const MessageAnswer&) { S.MessageReply = ReplyId::KeepCopies; },
                           {}},
                          {MessageId::MessageHeldAsideUndo,
-                          [](const MessageAnswer&) { S.MessageReply = QStringLiteral("FinishUndo"); },
+                          [](const MessageAnswer&) { S.MessageReply = ReplyId::FinishUndo; },
                           {}}});
     return true;
 }();
@@ -760,7 +779,7 @@ void TellOfInterruptedRenames(const QString& folder) {
         const QString what = WhatOf(kinds);
         S.MessageReply.clear();
         Show(MessageId::MessageInterruptedRingPutBack, offer, what);
-        const bool yes = S.MessageReply == QLatin1String("PutRingBack");
+        const bool yes = S.MessageReply == ReplyId::PutRingBack;
         S.MessageReply.clear();
         QStringList told;
         if (yes) {
@@ -820,11 +839,11 @@ void TellOfInterruptedRenames(const QString& folder) {
         // The Copy asked for the copies: the user says whether they stay, or the earlier files come back.
         if (!copies.isEmpty())
             AskOfHeldFiles(folder, MessageId::MessageHeldAsideCopy, QStringLiteral("Copy"), copies,
-                           QStringLiteral("KeepCopies"), KeepCopy, PutEarlierBack);
+                           ReplyId::KeepCopies, KeepCopy, PutEarlierBack);
         // The Undo asked for the earlier files: it is finished, or nothing changes.
         if (!undoing.isEmpty())
             AskOfHeldFiles(folder, MessageId::MessageHeldAsideUndo, QStringLiteral("Undo"), undoing,
-                           QStringLiteral("FinishUndo"), PutEarlierBack, nullptr);
+                           ReplyId::FinishUndo, PutEarlierBack, nullptr);
     }
     if (!plain.isEmpty())
         Show(MessageId::MessageInterruptedRename, plain, WhatOf(plainKinds));

@@ -9,14 +9,17 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "core/keys.h"
 
 namespace qv {
 
 // Removes the abandoned partial copies (and records whose held file is back) from the folders that
-// `action` (with `undo`, its undo) writes into: the work folder `work` and the destination `dest`.
-// They are found in the last read of each folder (Preview's, or the file list's); a folder not read
+// `action` (with `undo`, its undo; none, nothing) writes into: the work folder `work` and the destination
+// `dest`. They are found in the last read of each folder (Preview's, or the file list's); a folder not read
 // yet is read once. Nothing that fails here stops the action.
-void RemoveAbandonedCopies(const QString& action, bool undo, const QString& work, const QString& dest);
+void RemoveAbandonedCopies(std::optional<Action> action, bool undo, const QString& work, const QString& dest);
 
 // The record kept beside a ring's temporary name while the ring runs: the file it holds, what that
 // file was being renamed to, and the ring's other rows.

@@ -293,8 +293,8 @@ class LetterRun {
     bool ended_ = false;
 };
 
-void RunSlot(const QString& slot) {
-    const std::optional<SlotId> op = KeyFromQString<SlotId>(slot);
+void RunSlot(const SlotField& slot) {
+    const std::optional<SlotId> op = slot.id();
     if (!op)
         return;
     switch (*op) {
@@ -412,7 +412,7 @@ void ApplyPriority3() {
 }
 
 void ApplyInsert() {
-    const std::optional<InsertTypeId> type = KeyFromQString<InsertTypeId>(S.InsertType);
+    const std::optional<InsertTypeId> type = S.InsertType.id();
     if (!type)
         return;
     switch (*type) {
@@ -432,7 +432,7 @@ void ApplyInsert() {
 }
 
 void ApplyReplace() {
-    const std::optional<ReplaceTypeId> type = KeyFromQString<ReplaceTypeId>(S.ReplaceType);
+    const std::optional<ReplaceTypeId> type = S.ReplaceType.id();
     if (!type)
         return;
     switch (*type) {
@@ -470,7 +470,7 @@ void ApplyReplace() {
 }
 
 void ApplyRemove() {
-    const std::optional<RemoveTypeId> type = KeyFromQString<RemoveTypeId>(S.RemoveType);
+    const std::optional<RemoveTypeId> type = S.RemoveType.id();
     if (!type)
         return;
     switch (*type) {
@@ -505,7 +505,7 @@ void ApplyRemove() {
 }
 
 void ApplyAuto() {
-    const std::optional<AutoPlaceId> place = KeyFromQString<AutoPlaceId>(S.RenAutoPlace);
+    const std::optional<AutoPlaceId> place = S.RenAutoPlace.id();
     if (!place)
         return;
     const bool number = S.RenAutoKind == QStringLiteral("Number");
@@ -727,17 +727,17 @@ void ApplyAutoNumberBeforeAString() {
 }
 
 void ApplyAutoLetterNumChars() {
-    if (S.RenAutoPlace == KeyWord(AutoPlaceId::AutoAfterNumChars)) {
+    if (S.RenAutoPlace == AutoPlaceId::AutoAfterNumChars) {
         AutoAt(AfterNOf(S.RenAutoAfterNumChars), LetterRun());
-    } else if (S.RenAutoPlace == KeyWord(AutoPlaceId::AutoBeforeNumChars)) {
+    } else if (S.RenAutoPlace == AutoPlaceId::AutoBeforeNumChars) {
         AutoAt(BeforeNOf(S.RenAutoBeforeNumChars), LetterRun());
     }
 }
 
 void ApplyAutoLetterAString() {
-    if (S.RenAutoPlace == KeyWord(AutoPlaceId::AutoAfterAString)) {
+    if (S.RenAutoPlace == AutoPlaceId::AutoAfterAString) {
         AutoAt(AfterStringOf(S.RenAutoAfterString), LetterRun());
-    } else if (S.RenAutoPlace == KeyWord(AutoPlaceId::AutoBeforeAString)) {
+    } else if (S.RenAutoPlace == AutoPlaceId::AutoBeforeAString) {
         AutoAt(BeforeStringOf(S.RenAutoBeforeString), LetterRun());
     }
 }

@@ -36,24 +36,16 @@ void SelectionTableClear() {
     static_cast<SelectionTable&>(S) = SelectionTable{};
 }
 
+void ClearPreviewNames() {
+    S.PreviewNames.clear();
+}
+
 void SelectionTableResplit() {
     const int rows = static_cast<int>(S.ComboFile1.size());
     for (int i = 0; i < rows; ++i) {
         SplitFileName(S.ComboFile1.at(i), S.ComboName[i], S.ComboDot[i], S.ComboExt[i]);
         S.ComboClearString[i] = RowOkMark;
     }
-}
-
-void SelectionTableRemoveRow(int i) {
-    if (i < 0 || i >= SelectionTableCount()) {
-        return;
-    }
-    S.ComboFile1.removeAt(i);
-    S.ComboIndex.removeAt(i);
-    S.ComboName.removeAt(i);
-    S.ComboDot.removeAt(i);
-    S.ComboExt.removeAt(i);
-    S.ComboClearString.removeAt(i);
 }
 
 int SelectionTableCount() {
@@ -95,13 +87,13 @@ void SetValueActionFlags() {
     S.ReadyToFinalize = false;
     S.HasSelection = S.SelectedCount == 0 ? 0 : 1;
     if (S.HasSelection == 1) {
-        const QString& a = S.ActionName;
-        if (a == QLatin1String("Delete") || a == QLatin1String("Set Attribute")) {
+        const Action a = S.ActionName;
+        if (a == Action::Delete || a == Action::SetAttribute) {
             S.ReadyToFinalize = true;
-        } else if (a == QLatin1String("Move") || a == QLatin1String("Copy")) {
+        } else if (a == Action::Move || a == Action::Copy) {
             S.ConflictCheckDue = true;
-        } else if (a == QLatin1String("Rename") || a == QLatin1String("Rename And Copy") ||
-                   a == QLatin1String("Copy And Rename") || a == QLatin1String("Move And Rename")) {
+        } else if (a == Action::Rename || a == Action::RenameAndCopy || a == Action::CopyAndRename ||
+                   a == Action::MoveAndRename) {
             const int on = S.ExtensionOn + S.CaseOn + S.HandleOn + S.SpaceOn + S.InsertOn + S.ReplaceOn +
                            S.RemoveOn + S.AutoOn;
             S.NamesToBuild = on > 0;

@@ -12,10 +12,10 @@ void SplitFileName(const QString& file, QString& name, QString& dot, QString& ex
 // Appends a row for a file of the work folder's list at `listIndex`; the row starts "OK".
 void SelectionTableAppend(const QString& file, int listIndex);
 void SelectionTableClear();
+// Empties the preview list's names (PreviewNames); the list shows them when it is next refreshed.
+void ClearPreviewNames();
 // Every row back to the current file name, state "OK".
 void SelectionTableResplit();
-// Removes row i from all six columns together.
-void SelectionTableRemoveRow(int i);
 int SelectionTableCount();
 QString SelectionNewName(int i);
 bool SelectionRowMarked(int i);

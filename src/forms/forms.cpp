@@ -465,9 +465,6 @@ Control* Form::Find(const QString& name, int index) const {
 void SetModalResponder(ModalResponder r) {
     responder() = std::move(r);
 }
-bool HasModalResponder() {
-    return static_cast<bool>(responder());
-}
 
 void ReportFatal(const std::exception& e) {
     const QString program = QCoreApplication::applicationName();

@@ -280,7 +280,7 @@ class Form {
   private:
     friend class Control;
     friend class FormWindow;
-    friend QWidget* forms_internal::WindowOf(const Form& form);
+    friend class forms_internal::Reach;
     friend class KeyboardPress;
     friend class ControlFilter;
     friend bool UnloadAllForms();
@@ -360,7 +360,6 @@ void ReportFatal(const std::exception& e);
 // Under tests a responder answers every modal form, synchronously, instead of a nested event loop.
 using ModalResponder = std::function<void(Form&)>;
 void SetModalResponder(ModalResponder responder);  // empty: real modal loops
-bool HasModalResponder();
 
 // --- What a window asks of its controls and of itself, in controls' terms: the windows never reach
 // the widgets behind them.
@@ -434,9 +433,5 @@ constexpr int kTwipsPerPixel = 15;
 
 // The colour a blue-green-red number (or a system colour) stands for on this desktop.
 QColor ToQColor(Colour c);
-
-inline QWidget* forms_internal::WindowOf(const Form& form) {
-    return form.Window();
-}
 
 }  // namespace qv

@@ -6,11 +6,19 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPersistentModelIndex>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "forms/forms.h"
 #include "forms/forms_p.h"
@@ -18,6 +26,25 @@
 namespace qv {
 
 namespace {
+
+// What lies at a point of a window, a frame or a picture box: the child drawn on top there, as the
+// mouse finds it (a hidden control, and a face that lets clicks through to its button, are passed
+// over). Qt's own walk takes the first child made, so that a panel's controls were missed for the list
+// it covers.
+QAccessibleInterface* topmostChildAt(const QWidget* parent, int x, int y) {
+    const QPoint at = parent->mapFromGlobal(QPoint(x, y));
+    const QObjectList& children = parent->children();
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        const auto* child = qobject_cast<QWidget*>(*it);
+        if (!child || child->isWindow() || child->isHidden() ||
+            child->testAttribute(Qt::WA_TransparentForMouseEvents) || !child->geometry().contains(at))
+            continue;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(child));
+        if (a && a->isValid() && !a->state().invisible)
+            return a;
+    }
+    return nullptr;
+}
 
 // A frame is announced by its caption, as a group box is, unless it was given a name of its own.
 class FrameAccessible : public QAccessibleWidget {
@@ -40,6 +67,7 @@ class FrameAccessible : public QAccessibleWidget {
         st.invisible = true;
         return st;
     }
+    QAccessibleInterface* childAt(int x, int y) const override { return topmostChildAt(widget(), x, y); }
 };
 
 Control* ownerOf(const QWidget* w) {
@@ -65,10 +93,8 @@ bool actsOnClick(const Control* c) {
     return c && c->ActsOnClick();
 }
 
-// A window under an open modal box takes no clicks, and no tool's actions either.
 bool blockedByModal(const QWidget* w) {
-    const QWidget* modal = QApplication::activeModalWidget();
-    return modal && w && w->window() != modal;
+    return BlockedByModal(w);
 }
 
 // A control one clicks, as assistive tools see it: an option button is a radio button of its
@@ -150,6 +176,8 @@ class ClickableAccessible : public QAccessibleWidget {
         return QAccessibleWidget::keyBindingsForAction(name);
     }
 
+    QAccessibleInterface* childAt(int x, int y) const override { return topmostChildAt(widget(), x, y); }
+
   private:
     QAccessible::Role acting_;
     QStringList actions_;
@@ -163,6 +191,7 @@ class FormAccessible : public QAccessibleWidget {
     QAccessible::Role role() const override {
         return widget()->windowModality() != Qt::NonModal ? QAccessible::Dialog : QAccessible::Window;
     }
+    QAccessibleInterface* childAt(int x, int y) const override { return topmostChildAt(widget(), x, y); }
 };
 
 // A combo given a name is announced by that name, its choice being its value; left to itself Qt on
@@ -250,10 +279,15 @@ QAccessibleInterface* ControlAccessibleFactory(const QString&, QObject* object) 
         return new FormAccessible(window);
     if (auto* combo = qobject_cast<QComboBox*>(w))
         return new ComboAccessible(combo);
-    if (auto* list = dynamic_cast<ListWidget*>(w); list && list->onOpen)
-        return MakeOpeningListAccessible(list);
+    // Every list of the runtime, a combo's drop-down list included. Told by the Qt class: a live bridge
+    // asks for a list while it is still being built (when it gets its model), before it is the
+    // runtime's list and before its entries are given an open.
+    if (auto* list = qobject_cast<QListView*>(w))
+        return MakeListAccessible(list);
     if (auto* frame = dynamic_cast<FrameWidget*>(w))
         return new FrameAccessible(frame);
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
+        return MakeTextBoxAccessible(w);
     const QStringList press{QAccessibleActionInterface::pressAction()};
     const QString toggle = QAccessibleActionInterface::toggleAction();
     if (dynamic_cast<ButtonWidget*>(w))
@@ -275,28 +309,52 @@ QAccessibleInterface* ControlAccessibleFactory(const QString&, QObject* object) 
 
 }  // namespace
 
+bool BlockedByModal(const QWidget* w) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && w && w->window() != modal;
+}
+
 void InstallControlAccessibility() {
     static const bool installed = (QAccessible::installFactory(&ControlAccessibleFactory), true);
     (void)installed;
 }
 
-// ---- a list whose entries open, to assistive tools
+// ---- a list and its entries, to assistive tools
 
 namespace {
 
-class OpeningListAccessible;
+// The open a list's entries have now, if any: asked at each use, never when the object is made.
+std::function<void(int)> openOf(QAbstractItemView* view) {
+    const auto* runtimeList = dynamic_cast<const ListWidget*>(view);
+    return runtimeList ? runtimeList->onOpen : nullptr;
+}
 
-// One entry: read as a list item with its text, selected or not, showing or not; its default action
-// opens it (as a double click does), its toggle selects it (as Qt's own entries do).
-class OpeningEntryAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+QModelIndex entryIndex(const QAbstractItemView* view, int row) {
+    const QAbstractItemModel* model = view ? view->model() : nullptr;
+    if (!model || row < 0)
+        return {};
+    const auto* list = qobject_cast<const QListView*>(view);
+    return model->index(row, list ? list->modelColumn() : 0, view->rootIndex());
+}
+
+int entryCount(const QAbstractItemView* view) {
+    const QAbstractItemModel* model = view ? view->model() : nullptr;
+    return model ? model->rowCount(view->rootIndex()) : 0;
+}
+
+// One entry: read as a list item with its text, selected or not, showing or not, and in the focus
+// only while its list has the keyboard focus and stands on it. In a list whose entries open, its
+// default action opens it (as a double click does); its toggle selects it (as Qt's own entries do).
+class EntryAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
   public:
-    OpeningEntryAccessible(ListWidget* list, int row) : list_(list), row_(row) {}
+    EntryAccessible(QAbstractItemView* view, int row) : view_(view), row_(row), at_(entryIndex(view, row)) {}
 
-    bool isValid() const override { return list_ && row_ >= 0 && row_ < list_->count(); }
+    // Still the entry it was made for: the list has not been changed under it.
+    bool isValid() const override { return view_ && at_.isValid() && at_ == entryIndex(view_, row_); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return list_ ? list_->window()->windowHandle() : nullptr; }
+    QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override {
-        return list_ ? QAccessible::queryAccessibleInterface(list_.data()) : nullptr;
+        return view_ ? QAccessible::queryAccessibleInterface(view_.data()) : nullptr;
     }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
@@ -305,47 +363,50 @@ class OpeningEntryAccessible : public QAccessibleInterface, public QAccessibleAc
     QAccessibleInterface* focusChild() const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override {
-        const QListWidgetItem* it = item();
-        if (!it)
+        if (!isValid())
             return {};
         if (t == QAccessible::Name) {
-            const QString named = it->data(Qt::AccessibleTextRole).toString();
-            return named.isEmpty() ? it->text() : named;
+            const QString named = at_.data(Qt::AccessibleTextRole).toString();
+            return named.isEmpty() ? at_.data(Qt::DisplayRole).toString() : named;
         }
         if (t == QAccessible::Description)
-            return it->data(Qt::AccessibleDescriptionRole).toString();
+            return at_.data(Qt::AccessibleDescriptionRole).toString();
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
-        const QListWidgetItem* it = item();
-        if (!it)
+        if (!isValid())
             return {};
-        const QRect r = list_->visualItemRect(it);
-        return QRect(list_->viewport()->mapToGlobal(r.topLeft()), r.size());
+        const QRect r = view_->visualRect(at_);
+        return QRect(view_->viewport()->mapToGlobal(r.topLeft()), r.size());
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override {
         QAccessible::State st;
-        const QListWidgetItem* it = item();
-        if (!it)
+        if (!isValid())
             return st;
-        st.selectable = true;
-        st.selected = it->isSelected();
+        const QItemSelectionModel* selection = view_->selectionModel();
+        st.selectable = (at_.flags() & Qt::ItemIsSelectable) != 0;
+        st.selected = selection && selection->isSelected(at_);
+        st.multiSelectable = view_->selectionMode() == QAbstractItemView::MultiSelection;
+        st.extSelectable = view_->selectionMode() == QAbstractItemView::ExtendedSelection;
         st.focusable = true;
-        st.focused = list_->hasFocus() && list_->currentRow() == row_;
+        st.focused = view_->hasFocus() && selection && selection->currentIndex() == at_;
         // Out of sight: outside the list's area, or the list is not on show.
-        const QRect r = list_->visualItemRect(it);
-        st.invisible = !list_->isVisible() || !list_->viewport()->rect().intersects(r);
+        st.invisible = !view_->isVisible() || !view_->viewport()->rect().intersects(view_->visualRect(at_));
         st.offscreen = st.invisible;
-        st.disabled = !list_->isEnabled();
+        st.disabled = !view_->isEnabled();
         return st;
     }
     void* interface_cast(QAccessible::InterfaceType t) override {
         return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
     }
 
-    QStringList actionNames() const override { return {pressAction(), toggleAction()}; }
+    QStringList actionNames() const override {
+        if (openOf(view_.data()))
+            return {pressAction(), toggleAction()};
+        return {toggleAction()};
+    }
     QString localizedActionDescription(const QString& name) const override {
         if (name == pressAction())
             return QStringLiteral("Open");
@@ -357,60 +418,65 @@ class OpeningEntryAccessible : public QAccessibleInterface, public QAccessibleAc
         return {};
     }
     void doAction(const QString& name) override {
-        if (!isValid() || !list_->isEnabled())
-            return;
-        if (const QWidget* modal = QApplication::activeModalWidget(); modal && list_->window() != modal)
+        if (!isValid() || !view_->isEnabled() || BlockedByModal(view_))
             return;
         if (name == toggleAction()) {
-            QListWidgetItem* it = item();
-            it->setSelected(!it->isSelected());
+            QItemSelectionModel* selection = view_->selectionModel();
+            if (!selection || view_->selectionMode() == QAbstractItemView::NoSelection)
+                return;
+            if (selection->isSelected(at_))
+                selection->select(at_, QItemSelectionModel::Deselect);
+            else if (view_->selectionMode() == QAbstractItemView::SingleSelection)
+                // One change: the list hears of the new choice alone, not of an empty one first.
+                selection->select(at_, QItemSelectionModel::ClearAndSelect);
+            else
+                selection->select(at_, QItemSelectionModel::Select);
             return;
         }
-        if (name != pressAction())
+        if (name != pressAction() || !openOf(view_.data()))
             return;
         // The tool's call returns first: what the open starts (a box included) runs after it.
         QMetaObject::invokeMethod(
-            list_.data(),
-            [list = list_, row = row_] {
-                if (!list || !list->onOpen || row >= list->count())
+            view_.data(),
+            [view = view_, row = row_] {
+                if (!view || row >= entryCount(view))
                     return;
-                WidgetEventScope scope;
-                auto open = list->onOpen;
-                open(row);
+                if (auto open = openOf(view.data())) {
+                    WidgetEventScope scope;
+                    open(row);
+                }
             },
             Qt::QueuedConnection);
     }
 
   private:
-    QListWidgetItem* item() const { return isValid() ? list_->item(row_) : nullptr; }
-    QPointer<ListWidget> list_;
+    QPointer<QAbstractItemView> view_;
     int row_;
+    QPersistentModelIndex at_;
 };
 
-class OpeningListAccessible : public QAccessibleWidget {
+class ListAccessible : public QAccessibleWidget {
   public:
-    explicit OpeningListAccessible(ListWidget* list) : QAccessibleWidget(list, QAccessible::List) {
-        // Entries are made anew whenever the list changes.
-        QAbstractItemModel* model = list->model();
-        auto drop = [this] { dropEntries(); };
-        connections_.push_back(QObject::connect(model, &QAbstractItemModel::modelReset, drop));
-        connections_.push_back(QObject::connect(model, &QAbstractItemModel::layoutChanged, drop));
-        connections_.push_back(QObject::connect(model, &QAbstractItemModel::rowsInserted, drop));
-        connections_.push_back(QObject::connect(model, &QAbstractItemModel::rowsRemoved, drop));
-    }
-    ~OpeningListAccessible() override {
-        for (const auto& c : connections_) QObject::disconnect(c);
+    explicit ListAccessible(QAbstractItemView* view) : QAccessibleWidget(view, QAccessible::List) {}
+    ~ListAccessible() override {
+        unwatch();
         dropEntries();
     }
 
-    ListWidget* list() const { return static_cast<ListWidget*>(widget()); }
-    int childCount() const override { return list()->count(); }
+    QAbstractItemView* view() const { return static_cast<QAbstractItemView*>(widget()); }
+    int childCount() const override { return entryCount(view()); }
     QAccessibleInterface* child(int index) const override {
-        if (index < 0 || index >= list()->count())
+        if (index < 0 || index >= entryCount(view()))
             return nullptr;
-        if (const auto at = entries_.find(index); at != entries_.end())
-            return QAccessible::accessibleInterface(at->second);
-        auto* entry = new OpeningEntryAccessible(list(), index);
+        watch();
+        if (const auto at = entries_.find(index); at != entries_.end()) {
+            QAccessibleInterface* made = QAccessible::accessibleInterface(at->second);
+            if (made && made->isValid())
+                return made;
+            QAccessible::deleteAccessibleInterface(at->second);
+            entries_.erase(at);
+        }
+        auto* entry = new EntryAccessible(view(), index);
         entries_[index] = QAccessible::registerAccessibleInterface(entry);
         return entry;
     }
@@ -421,26 +487,54 @@ class OpeningListAccessible : public QAccessibleWidget {
         return -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
-        const QPoint at = list()->viewport()->mapFromGlobal(QPoint(x, y));
-        const QListWidgetItem* it = list()->itemAt(at);
-        return it ? child(list()->row(it)) : nullptr;
+        const QModelIndex at = view()->indexAt(view()->viewport()->mapFromGlobal(QPoint(x, y)));
+        return at.isValid() ? child(at.row()) : nullptr;
     }
     QAccessibleInterface* focusChild() const override {
-        return list()->hasFocus() && list()->currentRow() >= 0 ? child(list()->currentRow()) : nullptr;
+        const QItemSelectionModel* selection = view()->selectionModel();
+        const QModelIndex current = selection ? selection->currentIndex() : QModelIndex();
+        return view()->hasFocus() && current.isValid() ? child(current.row()) : nullptr;
     }
 
   private:
-    void dropEntries() {
+    // Entries are made anew whenever the list changes; the list may be given its model after this
+    // object was made, so the watch follows the model it has when its entries are asked for.
+    void watch() const {
+        QAbstractItemModel* model = view()->model();
+        if (model == watched_)
+            return;
+        unwatch();
+        dropEntries();
+        watched_ = model;
+        if (!model)
+            return;
+        auto drop = [this] { dropEntries(); };
+        connections_.push_back(QObject::connect(model, &QAbstractItemModel::modelReset, drop));
+        connections_.push_back(QObject::connect(model, &QAbstractItemModel::layoutChanged, drop));
+        connections_.push_back(QObject::connect(model, &QAbstractItemModel::rowsInserted, drop));
+        connections_.push_back(QObject::connect(model, &QAbstractItemModel::rowsRemoved, drop));
+        connections_.push_back(QObject::connect(model, &QAbstractItemModel::rowsMoved, drop));
+        connections_.push_back(QObject::connect(model, &QObject::destroyed, [this] {
+            unwatch();
+            dropEntries();
+        }));
+    }
+    void unwatch() const {
+        for (const auto& c : std::exchange(connections_, {})) QObject::disconnect(c);
+        watched_ = nullptr;
+    }
+    void dropEntries() const {
         for (const auto& [row, id] : std::exchange(entries_, {})) QAccessible::deleteAccessibleInterface(id);
     }
     mutable std::map<int, QAccessible::Id> entries_;
-    std::vector<QMetaObject::Connection> connections_;
+    mutable QPointer<QAbstractItemModel> watched_;
+    mutable std::vector<QMetaObject::Connection> connections_;
 };
 
 }  // namespace
 
-QAccessibleInterface* MakeOpeningListAccessible(ListWidget* list) {
-    return new OpeningListAccessible(list);
+QAccessibleInterface* MakeListAccessible(QAbstractItemView* view) {
+    return new ListAccessible(view);
 }
 
 }  // namespace qv

@@ -22,12 +22,11 @@ namespace qv {
 class Form;
 class Control;
 
-// The widget behind a control and the window behind a form are the runtime's business: its own
-// files reach them through forms_p.h and the tests through forms_testing.h, the only headers that
-// bring these names into qv. The windows speak in controls and never name this namespace.
+// The widget behind a control and the window behind a form are the runtime's business: Reach, the
+// one friend that opens them, is defined in forms_reach.h, which only the runtime's own files and
+// the tests have on their include path. The windows speak in controls.
 namespace forms_internal {
-QWidget* WidgetOf(const Control& control);
-QWidget* WindowOf(const Form& form);
+class Reach;
 }  // namespace forms_internal
 
 // Colours are blue-green-red numbers (&HBBGGRR); &H800000xx are system colours.
@@ -170,7 +169,7 @@ class Control {
   private:
     friend class Form;
     friend class KeyboardPress;
-    friend QWidget* forms_internal::WidgetOf(const Control& control);
+    friend class forms_internal::Reach;
     bool isTabStop() const;
     // The picture box a handler rests the focus on, off a clicked button: no stop of its own.
     virtual bool restsFocus() const { return false; }
@@ -188,9 +187,5 @@ class Control {
     Colour foreColor_ = kSysWindowText;
     Colour backColor_ = kSysButtonFace;
 };
-
-inline QWidget* forms_internal::WidgetOf(const Control& control) {
-    return control.widget_;
-}
 
 }  // namespace qv

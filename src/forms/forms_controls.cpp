@@ -666,10 +666,6 @@ void Line::SetPoints(int x1, int y1, int x2, int y2) {
     w->update();
 }
 
-void Line::SetY2(int y2) {
-    SetPoints(x1_, y1_, x2_, y2);
-}
-
 void LineWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setPen(palette().color(QPalette::WindowText));

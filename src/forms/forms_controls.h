@@ -62,7 +62,6 @@ class TextBox : public Control {
     bool Locked() const { return locked_; }
     void SetLocked(bool l);
     void SetMultiLine(bool m);
-    bool MultiLine() const { return multiLine_; }
     // What the box draws while the focus is elsewhere, in place of its text: a shortened form of it.
     // The text itself stays what assistive tools read and what the keyboard reaches and copies.
     // Empty: the text. Writing the text drops it.
@@ -80,6 +79,9 @@ class TextBox : public Control {
     // Used by the widget's key handling and by the test harness alike.
     void UserTypes(const QString& chars);
     void UserPastes(const QString& text);  // no KeyPress; arrives as one Change
+    // An assistive tool's write: `text` in place of the characters from `start` to `end` (an insert,
+    // a deletion or a whole new text). As a paste: no KeyPress, one Change, MaxLength kept.
+    void UserWrites(int start, int end, const QString& text);
 
   private:
     friend class TextBoxWidgetFilter;
@@ -180,7 +182,6 @@ class ListControl : public Control {
     void SetItems(const QStringList& items);
     int ListCount() const { return items_.size(); }
     QString List(int i) const;  // "" out of range
-    void SetList(int i, const QString& s);
     int ListIndex() const { return listIndex_; }
     void SetListIndex(int i);  // fires Click when different; -1 allowed
     QString Text() const;      // the chosen entry's text
@@ -412,7 +413,6 @@ class Line : public Control {
     int X2() const { return x2_; }
     int Y2() const { return y2_; }
     void SetPoints(int x1, int y1, int x2, int y2);
-    void SetY2(int y2);
 
   private:
     bool tabStop() const override { return false; }

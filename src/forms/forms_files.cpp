@@ -492,6 +492,10 @@ void FileListView::keyPressEvent(QKeyEvent* e) {
         case Qt::Key_Backtab:
             QListView::keyPressEvent(e);
             return;
+        case Qt::Key_Escape:
+            // The window's: its Cancel button, as from the other lists.
+            e->ignore();
+            return;
         default:
             break;
     }

@@ -1,5 +1,9 @@
 // Reading folders for the lists (through the file system in force), and the folder list.
+#include <fcntl.h>
+#include <sched.h>
 #include <sys/xattr.h>
+#include <unistd.h>
+
 #include <QAbstractItemView>
 #include <QAbstractListModel>
 #include <QAccessible>
@@ -75,6 +79,23 @@ void AppendEncoded(QByteArray& to, const QString& name) {
     for (qsizetype i = 0; i < n; ++i) out[i] = static_cast<char>(in[i].unicode());
 }
 
+// An open folder, for asking from inside it; none (-1) for an empty path or one that cannot be opened.
+class FolderFd {
+  public:
+    explicit FolderFd(const QByteArray& path)
+        : fd_(path.isEmpty() ? -1 : ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    ~FolderFd() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FolderFd(const FolderFd&) = delete;
+    FolderFd& operator=(const FolderFd&) = delete;
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
 enum class Shown { Yes, No, Ask };
 
 // Whether the real file system's list shows an entry, from its stored bits alone: the status query
@@ -89,6 +110,14 @@ Shown ShownByStoredBits(const QByteArray& path) {
     bool ok = false;
     const int value = QByteArray(buffer).trimmed().toInt(&ok);
     return ok && (value & (AttrHidden | AttrSystem)) ? Shown::No : Shown::Yes;
+}
+
+// Whether the file system of a folder keeps no user attributes at all (FAT): none of its entries
+// can have stored bits.
+bool KeepsNoUserAttributes(const QByteArray& folder) {
+    char buffer[32];
+    return ::getxattr(folder.constData(), kAttributeXattr, buffer, sizeof buffer - 1) < 0 &&
+           (errno == ENOTSUP || errno == EOPNOTSUPP);
 }
 
 // An entry to sort: the first units of its folded name, four to a word, highest first, the rest
@@ -174,12 +203,24 @@ QStringList readFolder(const QString& folder, EntryKind kind) {
     const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
     const bool real = typeid(*fs) == typeid(PosixFileSystem);
     const QByteArray nativePrefix = real ? QFile::encodeName(prefix) : QByteArray();
+    // A query by a whole path walks every folder of it again; the helpers ask from inside the
+    // folder by bare names, each in a working folder of its own (the process's stays as it is).
+    // A file system that keeps no user attributes (FAT) shows every entry: no query at all.
+    const bool none = real && !names.isEmpty() && KeepsNoUserAttributes(nativePrefix);
+    const qsizetype perThread = 4096;
+    const FolderFd open(real && !none && names.size() >= perThread ? nativePrefix : QByteArray());
     std::vector<char> shown(static_cast<size_t>(names.size()), 0);
     auto judge = [&](qsizetype first, qsizetype last) {
-        QByteArray path = nativePrefix;
+        if (none) {
+            std::fill(shown.begin() + first, shown.begin() + last, 1);
+            return;
+        }
+        const bool inside = open.get() >= 0 && ::unshare(CLONE_FS) == 0 && ::fchdir(open.get()) == 0;
+        const qsizetype lead = inside ? 0 : nativePrefix.size();
+        QByteArray path = inside ? QByteArray() : nativePrefix;
         for (qsizetype i = first; i < last; ++i) {
             if (real) {
-                path.truncate(nativePrefix.size());
+                path.truncate(lead);
                 AppendEncoded(path, names.at(i));
                 if (const Shown by = ShownByStoredBits(path); by != Shown::Ask) {
                     shown[static_cast<size_t>(i)] = by == Shown::Yes;
@@ -194,12 +235,12 @@ QStringList readFolder(const QString& folder, EntryKind kind) {
             }
         }
     };
-    const qsizetype perThread = 4096;
     const int threads = real ? static_cast<int>(std::min<qsizetype>(
                                    std::max(1u, std::min(6u, std::thread::hardware_concurrency())),
                                    (names.size() + perThread - 1) / perThread))
                              : 1;
-    // The helpers ask while this thread sorts every entry; the hidden ones drop out after.
+    // The helpers ask while this thread sorts every entry; the hidden ones drop out after. This
+    // thread never asks from inside the folder: its working folder is the process's.
     struct Helpers : std::vector<std::thread> {
         ~Helpers() {
             for (std::thread& h : *this)
@@ -207,7 +248,7 @@ QStringList readFolder(const QString& folder, EntryKind kind) {
                     h.join();
         }
     } helpers;
-    if (threads <= 1) {
+    if (open.get() < 0) {
         judge(0, names.size());
     } else {
         const qsizetype share = (names.size() + threads - 1) / threads;
@@ -230,11 +271,13 @@ QStringList readFolder(const QString& folder, EntryKind kind) {
     });
     for (std::thread& h : helpers) h.join();
 
+    // Moved, not copied: a copy would touch every name's shared data once more, in no order.
+    QString* moving = names.data();
     QStringList sorted;
     sorted.reserve(static_cast<qsizetype>(order.size()));
     for (const SortEntry& e : order)
         if (shown[static_cast<size_t>(e.index)])
-            sorted.push_back(names.at(e.index));
+            sorted.push_back(std::move(moving[e.index]));
     return sorted;
 }
 

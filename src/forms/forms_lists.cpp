@@ -108,17 +108,6 @@ QString ListControl::List(int i) const {
     return i >= 0 && i < items_.size() ? items_[i] : QString();
 }
 
-void ListControl::SetList(int i, const QString& s) {
-    checkIndex(i);
-    items_[i] = s;
-    syncing_ = true;
-    if (auto* combo = qobject_cast<QComboBox*>(Widget()))
-        combo->setItemText(i, s);
-    else if (auto* list = qobject_cast<QListWidget*>(Widget()))
-        list->item(i)->setText(s);
-    syncing_ = false;
-}
-
 void ListControl::SetListIndex(int i) {
     if (i != -1)
         checkIndex(i);

@@ -17,11 +17,9 @@
 #include <vector>
 
 #include "forms/forms.h"
+#include "forms/forms_reach.h"
 
 namespace qv {
-
-using forms_internal::WidgetOf;
-using forms_internal::WindowOf;
 
 class OwnedWidget {
   public:
@@ -125,9 +123,17 @@ int MouseButtonCode(Qt::MouseButton b);
 // own user path. Installed once, before the first control's widget is asked for.
 void InstallControlAccessibility();
 
-class ListWidget;
-// A list whose entries open, as assistive tools see it (its `onOpen` is set).
-QAccessibleInterface* MakeOpeningListAccessible(ListWidget* list);
+// A window under an open modal box takes no clicks, and no tool's actions or writes either.
+bool BlockedByModal(const QWidget* w);
+
+// A text box's editor as assistive tools see it: its text read as the editor holds it, and every
+// write a tool makes taking the box's own user path, from the event loop after the tool's call.
+QAccessibleInterface* MakeTextBoxAccessible(QWidget* editor);
+
+// A list of the runtime (a combo's drop-down list included) as assistive tools see it: entries that
+// select, in the focus only while the list has it, and that open where the list gives them an open
+// (`ListWidget::onOpen`, whenever it is set).
+QAccessibleInterface* MakeListAccessible(QAbstractItemView* view);
 
 class FormWindow : public QWidget {
   public:
@@ -256,8 +262,7 @@ class ListWidget : public QListWidget, public OwnedWidget {
     using QListWidget::QListWidget;
     std::function<void()> onEnter;
     // Set for a list whose entries open (a double click, Enter): assistive tools get each entry's
-    // open as its default action, besides its selection. Set before anything asks for the list's
-    // accessibility.
+    // open as its default action, besides its selection, whenever it is set.
     std::function<void(int row)> onOpen;
 
   protected:

@@ -4,9 +4,12 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPalette>
+#include <QResource>
 #include <QThread>
+#include <QtEndian>
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <thread>
 #include <utility>
 
@@ -59,10 +62,43 @@ QColor ToQColor(Colour c) {
 
 namespace {
 
+// One of the program's own drawings (":/pictures/X.svg") as the build rendered it for a pixel density
+// of 1 (":/drawn/X.px"), read in place; null when there is no such rendering.
+QImage DrawnAtBuild(const QString& path) {
+    const QLatin1String folder(":/pictures/"), ending(".svg");
+    if (!path.startsWith(folder) || !path.endsWith(ending))
+        return {};
+    const QResource drawn(QStringLiteral(":/drawn/") +
+                          path.mid(folder.size(), path.size() - folder.size() - ending.size()) +
+                          QStringLiteral(".px"));
+    constexpr qint64 kHeader = 16;
+    if (!drawn.isValid() || drawn.compressionAlgorithm() != QResource::NoCompression ||
+        drawn.size() < kHeader || std::memcmp(drawn.data(), "QVDRAWN1", 8) != 0)
+        return {};
+    const uchar* data = drawn.data();
+    const quint32 width = qFromLittleEndian<quint32>(data + 8),
+                  height = qFromLittleEndian<quint32>(data + 12);
+    if (width == 0 || height == 0 || width > 4096 || height > 4096 ||
+        drawn.size() != kHeader + qint64(width) * height * 4)
+        return {};
+    const uchar* pixels = data + kHeader;
+    const int w = static_cast<int>(width), h = static_cast<int>(height);
+    if (reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0)
+        return QImage(pixels, w, h, static_cast<qsizetype>(w) * 4, QImage::Format_ARGB32_Premultiplied);
+    // Pixels are read a word at a time: ones that do not start on a word's boundary are copied.
+    QImage copy(w, h, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < h; ++y) std::memcpy(copy.scanLine(y), pixels + qsizetype(y) * w * 4, size_t(w) * 4);
+    return copy;
+}
+
 // What LoadPicture does short of the pixmap, which only the GUI thread makes: safe on any thread.
 // `screenRatio` is the screen's pixel density, 0 without a screen.
 QImage ReadPicture(const QString& path, qreal screenRatio, qreal& ratio, QString& error) {
     ratio = 1.0;
+    if (screenRatio <= 0 || screenRatio == 1.0) {
+        if (QImage drawn = DrawnAtBuild(path); !drawn.isNull())
+            return drawn;
+    }
     // Opening a FIFO, device or socket waits for a writer that never comes.
     if (!QFileInfo(path).isFile()) {
         error = QStringLiteral("Not a readable picture: %1 (not a regular file)").arg(path);

@@ -4,11 +4,4 @@
 // windows never reach either; they speak in controls.
 #pragma once
 
-#include "forms/forms.h"
-
-namespace qv {
-
-using forms_internal::WidgetOf;
-using forms_internal::WindowOf;
-
-}  // namespace qv
+#include "forms/forms_reach.h"

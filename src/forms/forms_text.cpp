@@ -1,6 +1,7 @@
 // The text box: typed keys pass through KeyPress before they reach the editor; pastes arrive as
 // one Change; MaxLength limits what the user adds but not what code writes.
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
@@ -41,9 +43,22 @@ constexpr int kEditorLimit = 1 << 28;
 
 // The editors hold the box's whole text and draw the shortened form in its place while the focus is
 // elsewhere; in the focus the user reads, moves through and copies the whole.
-class LineEditor : public QLineEdit {
+class LineEditor : public QLineEdit, public OwnedWidget {
   public:
     QString shown;
+
+    // Where the character at `offset` is drawn, in the editor's own pixels: measured from the caret,
+    // which knows the scroll and the alignment.
+    QRect characterRect(int offset) const {
+        const QString all = text();
+        if (offset < 0 || offset >= all.size())
+            return {};
+        const QFontMetrics fm(font());
+        const QRect caret = cursorRect();
+        const int x = caret.center().x() + fm.horizontalAdvance(all.left(offset)) -
+                      fm.horizontalAdvance(all.left(cursorPosition()));
+        return {x, caret.top(), fm.horizontalAdvance(all.mid(offset, 1)), caret.height()};
+    }
 
   protected:
     void paintEvent(QPaintEvent* e) override {
@@ -70,9 +85,20 @@ class LineEditor : public QLineEdit {
     }
 };
 
-class LinesEditor : public QPlainTextEdit {
+class LinesEditor : public QPlainTextEdit, public OwnedWidget {
   public:
     QString shown;
+
+    QRect characterRect(int offset) const {
+        const QString all = toPlainText();
+        if (offset < 0 || offset >= all.size())
+            return {};
+        QTextCursor at(document());
+        at.setPosition(offset);
+        const QRect caret = cursorRect(at);
+        const int width = QFontMetrics(font()).horizontalAdvance(all.mid(offset, 1));
+        return {viewport()->mapTo(this, caret.topLeft()), QSize(width, caret.height())};
+    }
 
   protected:
     void paintEvent(QPaintEvent* e) override {
@@ -298,6 +324,35 @@ void TextBox::UserPastes(const QString& text) {
     }
     if (s.isEmpty())
         return;
+    const QString before = lastText_;
+    replaceSelection(s);
+    fireChangeIfChanged(before);
+}
+
+void TextBox::UserWrites(int start, int end, const QString& text) {
+    if (locked_)
+        return;
+    const int size = static_cast<int>(lastText_.size());
+    start = std::clamp(start, 0, size);
+    end = std::clamp(end, start, size);
+    QString s = text;
+    if (!multiLine_) {
+        const qsizetype cut = s.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+        if (cut >= 0)
+            s.truncate(cut);
+    }
+    if (maxLength_ > 0)
+        s.truncate(std::max<qsizetype>(0, maxLength_ - (size - (end - start))));
+    if (s.isEmpty() && start == end)
+        return;
+    if (auto* le = lineEdit(Widget())) {
+        le->setSelection(start, end - start);
+    } else if (auto* pe = plainEdit(Widget())) {
+        QTextCursor c = pe->textCursor();
+        c.setPosition(start);
+        c.setPosition(end, QTextCursor::KeepAnchor);
+        pe->setTextCursor(c);
+    }
     const QString before = lastText_;
     replaceSelection(s);
     fireChangeIfChanged(before);
@@ -670,6 +725,166 @@ void WrapAnywhere(TextBox& box) {
         lines->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         lines->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     }
+}
+
+// ---- The text box to assistive tools
+
+namespace {
+
+// Read as the editor holds the text (the whole text, not what is drawn shortened); a tool's write
+// returns at once and runs after it as the box's own user path, so that what its handlers open (a
+// refused character explained) comes from the event loop and never holds the tool waiting.
+class TextBoxAccessible : public QAccessibleWidget,
+                          public QAccessibleTextInterface,
+                          public QAccessibleEditableTextInterface {
+  public:
+    explicit TextBoxAccessible(QWidget* editor) : QAccessibleWidget(editor, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Value ? all() : QAccessibleWidget::text(t);
+    }
+    void setText(QAccessible::Text t, const QString& s) override {
+        if (t == QAccessible::Value)
+            write(0, characterCount(), s);
+        else
+            QAccessibleWidget::setText(t, s);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State st = QAccessibleWidget::state();
+        const bool readOnly = line() ? line()->isReadOnly() : lines() && lines()->isReadOnly();
+        st.readOnly = readOnly;
+        st.editable = !readOnly;
+        st.selectableText = true;
+        st.multiLine = lines() != nullptr;
+        return st;
+    }
+
+    // Reading, and the caret and selection, which change no text.
+    QString text(int start, int end) const override {
+        const QString s = all();
+        start = std::clamp(start, 0, static_cast<int>(s.size()));
+        end = end < 0 ? static_cast<int>(s.size()) : std::clamp(end, start, static_cast<int>(s.size()));
+        return s.mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(all().size()); }
+    int cursorPosition() const override {
+        if (line())
+            return line()->cursorPosition();
+        return lines() ? lines()->textCursor().position() : 0;
+    }
+    void setCursorPosition(int at) override {
+        at = std::clamp(at, 0, characterCount());
+        if (line()) {
+            line()->setCursorPosition(at);
+        } else if (lines()) {
+            QTextCursor c = lines()->textCursor();
+            c.setPosition(at);
+            lines()->setTextCursor(c);
+        }
+    }
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        if (index != 0)
+            return;
+        if (line() && line()->hasSelectedText()) {
+            *start = line()->selectionStart();
+            *end = line()->selectionEnd();
+        } else if (lines() && lines()->textCursor().hasSelection()) {
+            *start = lines()->textCursor().selectionStart();
+            *end = lines()->textCursor().selectionEnd();
+        }
+    }
+    int selectionCount() const override {
+        int start = 0, end = 0;
+        selection(0, &start, &end);
+        return end > start ? 1 : 0;
+    }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override {
+        if (index == 0)
+            setCursorPosition(cursorPosition());
+    }
+    void setSelection(int, int start, int end) override {
+        start = std::clamp(start, 0, characterCount());
+        end = std::clamp(end, 0, characterCount());
+        if (line()) {
+            line()->setSelection(start, end - start);
+        } else if (lines()) {
+            QTextCursor c = lines()->textCursor();
+            c.setPosition(start);
+            c.setPosition(end, QTextCursor::KeepAnchor);
+            lines()->setTextCursor(c);
+        }
+    }
+    QRect characterRect(int offset) const override {
+        QRect r;
+        if (const auto* l = dynamic_cast<const LineEditor*>(widget()))
+            r = l->characterRect(offset);
+        else if (const auto* ls = dynamic_cast<const LinesEditor*>(widget()))
+            r = ls->characterRect(offset);
+        return r.isNull() ? r : QRect(widget()->mapToGlobal(r.topLeft()), r.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        if (line())
+            return line()->cursorPositionAt(line()->mapFromGlobal(point));
+        if (lines())
+            return lines()->cursorForPosition(lines()->viewport()->mapFromGlobal(point)).position();
+        return -1;
+    }
+    void scrollToSubstring(int start, int) override {
+        setCursorPosition(start);
+        if (lines())
+            lines()->ensureCursorVisible();
+    }
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = *end = offset;
+        return {};
+    }
+
+    // Writing.
+    void deleteText(int start, int end) override { write(start, end, QString()); }
+    void insertText(int offset, const QString& text) override { write(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override { write(start, end, text); }
+
+  private:
+    QLineEdit* line() const { return qobject_cast<QLineEdit*>(widget()); }
+    QPlainTextEdit* lines() const { return qobject_cast<QPlainTextEdit*>(widget()); }
+    QString all() const {
+        if (line())
+            return line()->text();
+        return lines() ? lines()->toPlainText() : QString();
+    }
+
+    void write(int start, int end, const QString& text) {
+        const auto* owned = dynamic_cast<const OwnedWidget*>(widget());
+        auto* box = owned ? dynamic_cast<TextBox*>(owned->owner) : nullptr;
+        if (!box || BlockedByModal(widget()))
+            return;
+        QMetaObject::invokeMethod(
+            widget(),
+            [box, token = box->LifeToken(), w = QPointer<QWidget>(widget()), start, end, text] {
+                if (!Alive(token) || !w || BlockedByModal(w) || !box->EffectivelyEnabled() ||
+                    !box->EffectivelyVisible())
+                    return;
+                WidgetEventScope scope;
+                box->UserWrites(start, end, text);
+            },
+            Qt::QueuedConnection);
+    }
+};
+
+}  // namespace
+
+QAccessibleInterface* MakeTextBoxAccessible(QWidget* editor) {
+    return new TextBoxAccessible(editor);
 }
 
 void GiveFocusNow(Control& control) {

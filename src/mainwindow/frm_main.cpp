@@ -175,7 +175,7 @@ void FrmMain::Dir1_Change() {
         SetValueActionFlags();
         if (S.HasSelection == 1) {
             panels::SetValueListSelected();
-            if (S.ActionName == QLatin1String("Delete") || S.ActionName == QLatin1String("Set Attribute"))
+            if (S.ActionName == Action::Delete || S.ActionName == Action::SetAttribute)
                 panels::SetValueListForDelete();
             else
                 SetValueSplitNames();
@@ -183,7 +183,7 @@ void FrmMain::Dir1_Change() {
             // Rows and listed files of the folder left behind are not this folder's.
             SelectionTableClear();
             List1->Clear();
-            S.PreviewNames.clear();
+            ClearPreviewNames();
         }
         S.FileListByProgram = false;
     } else if (!OptionSelection[0]->Value()) {
@@ -283,7 +283,7 @@ bool FrmMain::FoldersStillThere() {
                  : QStringLiteral("It may have been deleted, moved or renamed by another program. Please "
                                   "change your Destination folder by pressing Action | Set Destination."));
     S.ReadyToFinalize = false;
-    S.PreviewNames.clear();
+    ClearPreviewNames();
     panels::SetValueClearSelection();
     if (S.ViewLocked) {
         S.ViewLocked = false;

@@ -305,7 +305,16 @@ class FrmMain : public Form {
     void DesignSingleProcess();
     void DesignInfoFrames();
     void WireHandlers();
-    void WirePanelHandlers();  // frm_main_panels.cpp
+    // The panels' handlers (frm_main_panels.cpp), one step per panel part.
+    void WirePanelHandlers();
+    void WireSelectionChoiceHandlers();
+    void WireSelectionBoxHandlers();
+    void WireActionHandlers();
+    void WireOptionsMarkHandlers();
+    void WireOptionsCheckHandlers();
+    void WireOptionsCommitHandlers();
+    void WirePriorityHandlers();
+    void WireResetRowHandlers();
 
     // Folder view (frm_main.cpp).
     void Dir1_Change();

@@ -104,6 +104,9 @@ void FrmMain::WireEasyHandlers() {
         PictureMain->SetFocus();
         CheckEasyProcess->SetValue(0);
     };
+    // Escape is Easy Process's Cancel wherever it is pressed while that Cancel is on show (the file list
+    // the panel works on included); hidden, it presses nothing.
+    CommandSingleCancel->SetCancel(true);
     File2->Click = [this] { File2_Click(); };
     File2->PathChange = [this] { File2_PathChange(); };
     TextSingleProcessName->Change = [this] { SingleProcessReadiness(); };
@@ -250,11 +253,12 @@ bool FrmMain::SingleProcessShowPick(bool keepTyped) {
 
 void FrmMain::SingleProcessPrepareForAction() {
     const bool renaming = Renames(CurrentAction());
-    LabelSingleProcess->SetCaption(S.ActionName);
+    LabelSingleProcess->SetCaption(ActionWords(S.ActionName));
     LabelSingleInfo2->SetCaption(
-        renaming ? QStringLiteral("2. Set the new name in the Text boxes bellow and press ") + S.ActionName +
-                       QStringLiteral(" button.")
-                 : QStringLiteral("2. Press ") + S.ActionName + QStringLiteral(" button bellow."));
+        renaming
+            ? QStringLiteral("2. Set the new name in the Text boxes bellow and press ") +
+                  ActionWords(S.ActionName) + QStringLiteral(" button.")
+            : QStringLiteral("2. Press ") + ActionWords(S.ActionName) + QStringLiteral(" button bellow."));
     if (!S.EasyProcessMode)
         return;
     SingleProcessShowPick(true);

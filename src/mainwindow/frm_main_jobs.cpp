@@ -6,6 +6,7 @@
 #include "core/state.h"
 #include "engine/actions.h"
 #include "engine/conflicts.h"
+#include "engine/job.h"
 #include "engine/names.h"
 #include "engine/selection.h"
 #include "mainwindow/frm_main.h"
@@ -57,8 +58,7 @@ void FrmMain::CommandPreview_Click() {
     }
     if (!FoldersStillThere())
         return;
-    S.ConflictTotal = S.ConflictInsert = S.ConflictReplace = S.ConflictRemove = S.ConflictAuto = 0;
-    S.ConflictExistName = S.ConflictNewName = S.ConflictMove = S.ConflictZeroLength = 0;
+    ClearConflictCounts();
     if (S.NamesToBuild) {
         if (S.RenAutoType == 2 && !CheckAutoLetterRange()) {
             WorkMessage(MessageId::MessageAutoLetterImpossible);
@@ -88,11 +88,11 @@ void FrmMain::CommandJob_Click() {
             return;
         if (!S.SkipUndoWarning && S.UndoAvailable) {
             WorkMessage(MessageId::MessageOldUndoExist);
-            if (S.MessageReply != QLatin1String("ActionContinue"))
+            if (S.MessageReply != ReplyId::ActionContinue)
                 return;
             S.MessageReply.clear();
         }
-        S.JobBusy = true;
+        BeginJob();
         ActionAStartDo();
         // The files acted on are no longer selected in the refreshed list: no row may stay for them.
         if (S.HasSelection == 0)
@@ -108,10 +108,10 @@ void FrmMain::CommandReject_Click() {
         return;
     if (S.ReadyToFinalize) {
         S.ReadyToFinalize = false;
-        if (S.ActionName != QLatin1String("Set Attribute") && S.ActionName != QLatin1String("Delete")) {
+        if (S.ActionName != Action::SetAttribute && S.ActionName != Action::Delete) {
             List1->Clear();
             List1->SetListIndex(-1);
-            S.PreviewNames.clear();
+            ClearPreviewNames();
         } else if (S.ReviewMode == 0) {
             OptionAction[0]->SetValue(true);
             S.EditActionIndex = IndexOf(Action::Rename);

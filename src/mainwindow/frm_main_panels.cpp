@@ -141,7 +141,18 @@ const QString& SkipDigitRule() {
 }  // namespace
 
 void FrmMain::WirePanelHandlers() {
-    // File Selection.
+    WireSelectionChoiceHandlers();
+    WireSelectionBoxHandlers();
+    WireActionHandlers();
+    WireOptionsMarkHandlers();
+    WireOptionsCheckHandlers();
+    WireOptionsCommitHandlers();
+    WirePriorityHandlers();
+    WireResetRowHandlers();
+}
+
+// File Selection: the panel's button, its kinds and its switches.
+void FrmMain::WireSelectionChoiceHandlers() {
     CommandSelection->Click = [this] { CommandSelection_Click(); };
     for (OptionButton* o : OptionSelection.items()) {
         const int i = o->Index();
@@ -168,6 +179,10 @@ void FrmMain::WirePanelHandlers() {
         else
             CommandSelectionOK->SetEnabled(false);
     };
+}
+
+// File Selection: its boxes, and the OK and Cancel they lead to.
+void FrmMain::WireSelectionBoxHandlers() {
     TextSelectionMaxFile->Change = [this] { TextSelectionMaxFile_Change(); };
     TextSelectionMaxFile->KeyPress = [this](int& k) { TextSelectionMaxFile_KeyPress(k); };
     TextSelectionNumFile->Change = [this] { TextSelectionNumFile_Change(); };
@@ -201,8 +216,9 @@ void FrmMain::WirePanelHandlers() {
         PictureMain->SetFocus();
         panels::SetValueCancel();
     };
+}
 
-    // Action.
+void FrmMain::WireActionHandlers() {
     CommandAction->Click = [this] { CommandAction_Click(); };
     for (OptionButton* o : OptionAction.items()) {
         const int i = o->Index();
@@ -242,8 +258,10 @@ void FrmMain::WirePanelHandlers() {
             return;
         panels::SetValueCancel();
     };
+}
 
-    // Options.
+// Options: the panel's button and its weighted marks.
+void FrmMain::WireOptionsMarkHandlers() {
     CommandRigidity->Click = [this] {
         PictureMain->SetFocus();
         if (S.PanelKey == PanelId::Options) {
@@ -270,6 +288,10 @@ void FrmMain::WirePanelHandlers() {
         }
         weight *= 2;
     }
+}
+
+// Options: its switches.
+void FrmMain::WireOptionsCheckHandlers() {
     CheckHelpRigid->Click = [this] {
         const bool on = CheckHelpRigid->Value() == 1;
         S.WeightHelpRigid = on ? 32 : 0;
@@ -290,6 +312,10 @@ void FrmMain::WirePanelHandlers() {
         S.SkipUndoWarningPending = on;
         OptionsChanged();
     };
+}
+
+// Options: OK, Cancel and the defaults.
+void FrmMain::WireOptionsCommitHandlers() {
     CommandRigidityOK->Click = [this] {
         PictureMain->SetFocus();
         SetValueByKey();
@@ -302,8 +328,9 @@ void FrmMain::WirePanelHandlers() {
         PictureMain->SetFocus();
         Apply(PanelId::RigidityDefault);
     };
+}
 
-    // Priority.
+void FrmMain::WirePriorityHandlers() {
     for (ComboBox* c : {ComboPriority1st, ComboPriority2nd, ComboPriority3rd}) {
         // Chosen with the mouse only: typed characters do not pick an entry.
         IgnoreTypedCharacters(*c);
@@ -329,8 +356,10 @@ void FrmMain::WirePanelHandlers() {
         S.FrameKey.clear();
         Refresh(SetButId::setButFrame);
     };
+}
 
-    // The reset row and the criteria dialog.
+// The reset row and the criteria dialog.
+void FrmMain::WireResetRowHandlers() {
     CommandResetAll->Click = [this] {
         PictureMain->SetFocus();
         if (!S.ViewLocked)

@@ -12,6 +12,20 @@
 
 namespace qv {
 
+namespace {
+
+// The name boxes take letters only, however the text arrives.
+bool IsNameLetter(QChar c) {
+    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+           (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+}
+
+bool AsksForName() {
+    return S.MessageKey == MessageId::MessageGetUserName || S.MessageKey == MessageId::MessageChangeUserName;
+}
+
+}  // namespace
+
 FrmMessage::FrmMessage() : Form(QStringLiteral("frmMessage")) {}
 
 void FrmMessage::Design() {
@@ -178,12 +192,24 @@ void FrmMessage::CommandCancel_Click() {
 }
 
 void FrmMessage::TextInput0_Change() {
+    if (AsksForName()) {
+        // A paste or a tool's write skips the key check: what it brought is held to the same rule.
+        const QString text = TextInput0->Text();
+        QString kept;
+        for (QChar c : text)
+            if (IsNameLetter(c))
+                kept += c;
+        if (kept != text) {
+            TextInput0->SetText(kept);  // its own Change sets the buttons
+            return;
+        }
+    }
     CommandOK->SetEnabled(!TextInput0->Text().isEmpty());
     LabelOK->SetEnabled(CommandOK->Enabled());
 }
 
 void FrmMessage::TextInput0_KeyPress(int& keyAscii) {
-    if (S.MessageKey != MessageId::MessageGetUserName && S.MessageKey != MessageId::MessageChangeUserName)
+    if (!AsksForName())
         return;
     if (keyAscii == 8)
         return;
@@ -195,8 +221,7 @@ void FrmMessage::TextInput0_KeyPress(int& keyAscii) {
             CommandOK_Click();
         return;
     }
-    const bool letter = (keyAscii >= 'A' && keyAscii <= 'Z') || (keyAscii >= 'a' && keyAscii <= 'z');
-    if (!letter)
+    if (keyAscii < 0 || keyAscii > 0xFFFF || !IsNameLetter(QChar(keyAscii)))
         keyAscii = 0;
 }
 

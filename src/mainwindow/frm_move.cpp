@@ -169,10 +169,23 @@ void FrmMove::Design() {
     SetCaption(QStringLiteral("Set Destination"));
     // Narrow enough to stand beside the main window's left edge on the smallest screen (767 pixels).
     Move(216, 88, 540, 400);
-    const QString create = QStringLiteral("FrameActionMoveCreate");
-    const QString remove = QStringLiteral("FrameActionMoveRemove");
-    const QString pic = QStringLiteral("FrameActionMovePic");
-    // The faces of the picture buttons lie over them (a little lower, for the text's sake).
+    // Placed in their tab order. The faces of the picture buttons lie over them (a little lower, for
+    // the text's sake).
+    PlaceBrowsing();
+    PlaceCreateFrame();
+    PlaceMadeFolderFrame();
+    PlacePictureFrame();
+    PlaceBottomRow();
+    ShapeControls();
+    DressButtonFaces();
+    NameForAccessibility();
+    OfferBrowsingOnly();
+    WireBrowsing();
+    WireFolderMaking();
+}
+
+// The path on show, the folder lists, the Create Folder button and the picture list.
+void FrmMove::PlaceBrowsing() {
     Place({
         {&PictureMove, "PictureMove", "", 0, 0, 8, 8},
         {&LabelActionMoveHead, "LabelActionMoveHead", "", 8, 8, 360, 18, "Move to this Folder"},
@@ -185,13 +198,25 @@ void FrmMove::Design() {
         {&LabelActionMoveSelectFile, "LabelActionMoveSelectFile", "", 176, 60, 356, 40,
          "Select picture. To look better make sure it's 180x120 pixel."},
         {&File1, "File1", "", 176, 104, 180, 220},
+    });
+}
 
+// The frame that names a new folder.
+void FrmMove::PlaceCreateFrame() {
+    const QString create = QStringLiteral("FrameActionMoveCreate");
+    Place({
         {&FrameActionMoveCreate, "FrameActionMoveCreate", "", 176, 104, 356, 100, "Folder Name"},
         {&TextActionMoveCreate, "TextActionMoveCreate", create, 120, 360, 2520, 330},
         {&CommandActionMoveCreateOK, "CommandActionMoveCreateOK", create, 2700, 330, 1200, 420, "OK"},
         {&CommandActionMoveCreateCancel, "CommandActionMoveCreateCancel", create, 3990, 330, 1200, 420},
         {&LabelActionMoveCreateCancel, "LabelActionMoveCreateCancel", create, 3990, 420, 1200, 330, "Cancel"},
+    });
+}
 
+// The frame that renames or deletes the folder just made, or goes back to browsing.
+void FrmMove::PlaceMadeFolderFrame() {
+    const QString remove = QStringLiteral("FrameActionMoveRemove");
+    Place({
         {&FrameActionMoveRemove, "FrameActionMoveRemove", "", 176, 104, 356, 220},
         {&Label1, "Label1", remove, 120, 240, 5100, 1260,
          "You can Rename or Delete the Folder just created. To browse again please activate Directory and "
@@ -208,18 +233,33 @@ void FrmMove::Design() {
         {&TextActionMoveNewName, "TextActionMoveNewName", remove, 120, 2460, 3300, 330},
         {&CommandActionMoveRenameOK, "CommandActionMoveRenameOK", remove, 3540, 2400, 1200, 420},
         {&LabelActionMoveRenameOK, "LabelActionMoveRenameOK", remove, 3540, 2490, 1200, 330, "OK"},
+    });
+}
 
+// The picture on show, its caption and the Default button.
+void FrmMove::PlacePictureFrame() {
+    const QString pic = QStringLiteral("FrameActionMovePic");
+    Place({
         {&FrameActionMovePic, "FrameActionMovePic", "", 364, 104, 168, 220},
         {&ImageActionMoveUser, "ImageActionMoveUser", pic, 120, 240, 2280, 1520},
         {&LabelActionMoveUser, "LabelActionMoveUser", pic, 120, 1920, 2280, 270, "Picture Caption"},
         {&TextActionMoveUser, "TextActionMoveUser", pic, 120, 2250, 2280, 330},
         {&CommandActionMoveDefault, "CommandActionMoveDefault", "", 364, 330, 90, 28},
         {&LabelActionMoveDefault, "LabelActionMoveDefault", "", 364, 336, 90, 22, "Default"},
+    });
+}
 
+// The free space, OK and Cancel.
+void FrmMove::PlaceBottomRow() {
+    Place({
         {&LabelMoveSpaceFree, "LabelMoveSpaceFree", "", 8, 334, 350, 18},
         {&CommandActionMoveOK, "CommandActionMoveOK", "", 354, 362, 86, 28, "OK"},
         {&CommandActionMoveCancel, "CommandActionMoveCancel", "", 446, 362, 86, 28, "Cancel"},
     });
+}
+
+// Borders, limits and wrapping; where the dialog stands; how the path shows.
+void FrmMove::ShapeControls() {
     PictureMove->SetBorderStyle(0);
     TextActionMovePath->SetLocked(true);
     TextActionMoveCreate->SetMaxLength(255);
@@ -233,7 +273,10 @@ void FrmMove::Design() {
                                     sys.ScreenHeightTwips() < 10000 ? 68 : 88)});
     // A long path shows its end, the folder or picture chosen, and the whole on demand.
     TextActionMovePath->Change = [this] { ShowPathEnd(*TextActionMovePath, TextActionMovePath->Text()); };
+}
 
+// Each picture button's face: its look, its click, and the button's name.
+void FrmMove::DressButtonFaces() {
     Faces().clear();
     for (auto [button, face] : std::initializer_list<std::pair<CommandButton*, Label*>>{
              {CommandActionMoveCreateNew, LabelActionMoveCreateNew},
@@ -256,6 +299,9 @@ void FrmMove::Design() {
     CommandActionMoveCreateCancel->SetAccessibleName(QStringLiteral("Cancel Create Folder"));
     CommandActionMoveRenameOK->SetAccessibleName(QStringLiteral("Rename OK"));
     CommandActionMoveCreateOK->SetAccessibleName(QStringLiteral("Create OK"));
+}
+
+void FrmMove::NameForAccessibility() {
     // The focus rests on the pane after a click: it is read out as the window it stands for.
     PictureMove->SetAccessibleName(QStringLiteral("Folder dialog"));
     TextActionMovePath->SetAccessibleName(QStringLiteral("Chosen Folder or Picture"));
@@ -265,7 +311,9 @@ void FrmMove::Design() {
     Drive1->SetAccessibleName(QStringLiteral("Drive"));
     Dir1->SetAccessibleName(QStringLiteral("Browse Folder"));
     File1->SetAccessibleName(QStringLiteral("Picture File"));
+}
 
+void FrmMove::OfferBrowsingOnly() {
     // Until a mode is prepared nothing but browsing is offered.
     for (Control* c : std::initializer_list<Control*>{FrameActionMoveCreate, FrameActionMoveRemove,
                                                       FrameActionMovePic, File1, LabelActionMoveSelectFile})
@@ -273,7 +321,10 @@ void FrmMove::Design() {
     ShowButton(CommandActionMoveDefault, false);
     CommandActionMoveOK->SetEnabled(false);
     EnableButton(CommandActionMoveCreateOK, false);
+}
 
+// The folder lists, the picture list, OK, Cancel and the picture's Default and caption.
+void FrmMove::WireBrowsing() {
     Dir1->Change = [this] { Dir1_Change(); };
     Dir1->OpenRefused = [this](const QString& folder, const QString& error) {
         TellFolderNotOpened(*Dir1, folder, error);
@@ -281,13 +332,6 @@ void FrmMove::Design() {
     Drive1->Change = [this] { Drive1_Change(); };
     File1->Click = [this] { File1_Click(); };
     File1->SetChooseByKey(true);  // the arrows walk the files; Enter or Space checks the picture
-    // The list takes every typed key for itself: Escape is the dialog's Cancel all the same.
-    File1->KeyPress = [this](int& k) {
-        if (k != 27)
-            return;
-        k = 0;
-        PressAsKey(*CommandActionMoveCancel);
-    };
     CommandActionMoveOK->Click = [this] { CommandActionMoveOK_Click(); };
     CommandActionMoveCancel->Click = [this] { CommandActionMoveCancel_Click(); };
     CommandActionMoveCancel->SetCancel(true);
@@ -297,6 +341,10 @@ void FrmMove::Design() {
         PicChooseDefault();
     };
     TextActionMoveUser->Change = [this] { TextActionMoveUser_Change(); };
+}
+
+// Making a folder, renaming or deleting it, and going back to browsing.
+void FrmMove::WireFolderMaking() {
     CommandActionMoveCreateNew->Click = [this] {
         PictureMove->SetFocus();
         if (!S.MoveCreateMode) {

@@ -64,6 +64,19 @@ class FrmMove : public Form {
     void Dropped() override;
 
   private:
+    // Design's steps: the controls placed in their tab order, then dressed, named and wired.
+    void PlaceBrowsing();
+    void PlaceCreateFrame();
+    void PlaceMadeFolderFrame();
+    void PlacePictureFrame();
+    void PlaceBottomRow();
+    void ShapeControls();
+    void DressButtonFaces();
+    void NameForAccessibility();
+    void OfferBrowsingOnly();
+    void WireBrowsing();
+    void WireFolderMaking();
+
     void Dir1_Change();
     void Drive1_Change();
     void File1_Click();

@@ -98,20 +98,19 @@ void SetValueActionOK() {
         return;
     }
     struct Row {
-        const char* name;
         const char* preview;
         const char* job;
         const char* destLabel;
     };
     static const Row rows[] = {
-        {"Rename", "Preview", "Rename", ""},
-        {"Rename And Copy", "Preview", "Rename+Copy", "Copy To :"},
-        {"Copy And Rename", "Preview", "Copy+Rename", "Copy To :"},
-        {"Move And Rename", "Preview", "Move+Rename", "Move To :"},
-        {"Copy", "Finalize", "Copy", "Copy To :"},
-        {"Move", "Finalize", "Move", "Move To :"},
-        {"Delete", "Preview", "Delete", ""},
-        {"Set Attribute", "Preview", "Set Attribute", "Attribute :"},
+        {"Preview", "Rename", ""},
+        {"Preview", "Rename+Copy", "Copy To :"},
+        {"Preview", "Copy+Rename", "Copy To :"},
+        {"Preview", "Move+Rename", "Move To :"},
+        {"Finalize", "Copy", "Copy To :"},
+        {"Finalize", "Move", "Move To :"},
+        {"Preview", "Delete", ""},
+        {"Preview", "Set Attribute", "Attribute :"},
     };
     const int index = S.EditActionIndex;
     if (index < 0 || index >= static_cast<int>(std::size(rows)))
@@ -123,7 +122,7 @@ void SetValueActionOK() {
     else if (action != Action::Rename && CurrentAction() == Action::Rename)
         ++S.NonDefaultCount;
     const Row& row = rows[index];
-    S.ActionName = QLatin1String(row.name);
+    S.ActionName = action;
     QString destText;
     if (NeedsDestination(action))
         destText = S.DestPath;
@@ -145,7 +144,7 @@ void SetValueActionOK() {
     if (m.Loaded()) {
         if (S.ActionAttribute == 0 && m.OptionAttribute[0])
             m.OptionAttribute[0]->SetValue(true);
-        m.FrameDisplayAction->SetCaption(S.ActionName + suffix);
+        m.FrameDisplayAction->SetCaption(ActionWords(S.ActionName) + suffix);
         m.TextActionDestination->SetText(destText);
         m.LabelActionDestination->SetCaption(QLatin1String(row.destLabel));
         m.LabelJob->SetCaption(QLatin1String(row.job));
@@ -161,7 +160,7 @@ void SetValueActionOK() {
             m.List1->Clear();
             m.List1->SetListIndex(-1);
         }
-        S.PreviewNames.clear();
+        ClearPreviewNames();
         SetValueListSelected();
         if (!HasPreview(action))
             SetValueListForDelete();

@@ -134,9 +134,9 @@ void SetValuePriorityDefault() {
         m.ComboPriority2nd->SetListIndex(1);
         m.ComboPriority3rd->SetListIndex(2);
     }
-    S.PrioritySlot1 = S.PriorityChoice1 = kInsert;
-    S.PrioritySlot2 = S.PriorityChoice2 = kReplace;
-    S.PrioritySlot3 = S.PriorityChoice3 = kRemove;
+    S.PriorityChoice1 = kInsert, S.PrioritySlot1 = SlotId::Insert;
+    S.PriorityChoice2 = kReplace, S.PrioritySlot2 = SlotId::Replace;
+    S.PriorityChoice3 = kRemove, S.PrioritySlot3 = SlotId::Remove;
     if (m.Loaded()) {
         m.LabelPriorityInfo4->SetVisible(false);
         m.CommandPriorityDefault->SetEnabled(false);
@@ -184,7 +184,7 @@ void SetValuePriorityLabels() {
     if (main == nullptr)
         return;
     const char* names[] = {"LabelPriority1st", "LabelPriority2nd", "LabelPriority3rd"};
-    const QString slots[] = {S.PrioritySlot1, S.PrioritySlot2, S.PrioritySlot3};
+    const QString slots[] = {S.PrioritySlot1.text(), S.PrioritySlot2.text(), S.PrioritySlot3.text()};
     const int shown = S.PriorityCount == 2 || S.PriorityCount == 3 ? S.PriorityCount : 0;
     for (int i = 0; i < 3; ++i)
         if (auto* label = dynamic_cast<Label*>(main->Find(QLatin1String(names[i]))))

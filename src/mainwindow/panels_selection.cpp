@@ -6,6 +6,7 @@
 #include "core/message.h"
 #include "core/panel_calls.h"
 #include "core/state.h"
+#include "criteria/lists.h"
 #include "engine/selection.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/panels.h"
@@ -15,7 +16,7 @@ namespace qv::panels {
 namespace {
 
 bool ListsFiles() {
-    return S.ActionName == QLatin1String("Delete") || S.ActionName == QLatin1String("Set Attribute");
+    return S.ActionName == Action::Delete || S.ActionName == Action::SetAttribute;
 }
 
 // Selects exactly the entries `want` says; entries already right are not touched.
@@ -29,7 +30,7 @@ void ClearList1(FrmMain& m) {
     if (m.List1->ListCount() > 0)
         m.List1->Clear();
     m.List1->SetListIndex(-1);
-    S.PreviewNames.clear();
+    ClearPreviewNames();
 }
 
 }  // namespace
@@ -52,7 +53,10 @@ void SetValueCollectFiles() {
             ClearList1(frmMain());
         if (!HasPreview(CurrentAction()))
             S.SelectionEmptied = true;
-    } else if (S.SelectedCount > 1 && S.RenReplaceKind == 1 && S.RenAutoType == 0) {
+    } else if (S.SelectedCount > 1 &&
+               criteria::PositionAt<criteria::ReplaceKind>(S.RenReplaceKind) ==
+                   criteria::ReplaceKind::FileName &&
+               S.RenAutoType == 0) {
         S.MessageKey = MessageId::MessageReplaceMultiName;
         MessageShowWork();
     }
@@ -147,7 +151,7 @@ void SetValueClearSelection() {
         m.CommandFileSize->SetEnabled(false);
     }
     SelectionTableClear();
-    S.PreviewNames.clear();
+    ClearPreviewNames();
     S.HasSelection = 0;
     S.SelectedCount = 0;
     S.NamesToBuild = false;

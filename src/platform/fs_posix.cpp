@@ -910,6 +910,93 @@ FileSystem::RenameResult PosixFileSystem::RenameNoReplace(const QString& from, c
     return FileSystem::RenameNoReplace(from, to);
 }
 
+namespace {
+
+// A name's bytes for one call: on the stack for plain ASCII (the usual case), which a batch of many
+// thousand renames would otherwise spend a good part of its own time allocating.
+class NameBytes {
+  public:
+    explicit NameBytes(const QString& name) {
+        const qsizetype n = name.size();
+        if (n > 0 && n < static_cast<qsizetype>(sizeof small_)) {
+            const QChar* in = name.constData();
+            char16_t any = 0;
+            for (qsizetype i = 0; i < n; ++i) {
+                any |= in[i].unicode();
+                small_[i] = static_cast<char>(in[i].unicode());
+            }
+            small_[n] = '\0';
+            if (any < 0x80) {
+                data_ = small_;
+                size_ = n;
+                return;
+            }
+        }
+        large_ = QFile::encodeName(name);
+        data_ = large_.constData();
+        size_ = large_.size();
+    }
+    NameBytes(const NameBytes&) = delete;
+    NameBytes& operator=(const NameBytes&) = delete;
+    const char* get() const { return data_; }
+    // A name of the folder itself: not empty, no "/", not "." or "..".
+    bool bare() const {
+        return size_ > 0 && std::memchr(data_, '/', static_cast<size_t>(size_)) == nullptr &&
+               std::strcmp(data_, ".") != 0 && std::strcmp(data_, "..") != 0;
+    }
+
+  private:
+    char small_[256];
+    QByteArray large_;
+    const char* data_ = nullptr;
+    qsizetype size_ = 0;
+};
+
+// Renames by bare names against the folder held open: no path is made for a file, and the kernel
+// looks up one name rather than walking the folder's whole path twice. Whatever the one call cannot
+// settle goes the whole road by paths, which gives the answer or the failure it always has.
+class OpenFolderRenames : public FileSystem::FolderRenames {
+  public:
+    OpenFolderRenames(FileSystem& files, const QString& folder)
+        : files_(files),
+          folder_(folder),
+          fd_(folder.isEmpty() ? -1 : ::open(encoded(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {
+    }
+
+    FileSystem::RenameResult RenameNoReplace(const QString& from, const QString& to) override {
+        if (fd_.get() >= 0 && oneCall_) {
+            const NameBytes source(from);
+            const NameBytes target(to);
+            if (source.bare() && target.bare()) {
+                if (::syscall(SYS_renameat2, fd_.get(), source.get(), fd_.get(), target.get(),
+                              RENAME_NOREPLACE) == 0)
+                    return FileSystem::RenameResult::Done;
+                const int error = errno;
+                if (error == EEXIST)
+                    return FileSystem::RenameResult::TargetTaken;
+                struct stat st {};
+                if (error == ENOENT && ::fstatat(fd_.get(), source.get(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+                    return FileSystem::RenameResult::SourceMissing;
+                // A file system without the one-call rename takes every rename by the other road.
+                oneCall_ = error != EINVAL && error != ENOSYS && error != ENOTSUP;
+            }
+        }
+        return files_.RenameNoReplace(folder_ + from, folder_ + to);
+    }
+
+  private:
+    FileSystem& files_;
+    const QString folder_;
+    const Fd fd_;
+    bool oneCall_ = true;
+};
+
+}  // namespace
+
+std::unique_ptr<FileSystem::FolderRenames> PosixFileSystem::RenamesIn(const QString& folder) {
+    return std::make_unique<OpenFolderRenames>(*this, folder);
+}
+
 // ---- drives --------------------------------------------------------------------------------------
 
 QByteArray PosixFileSystem::mountTable() {

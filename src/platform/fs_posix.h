@@ -58,6 +58,7 @@ class PosixFileSystem : public FileSystem {
     bool FolderIgnoresCase(const QString& folder) override;
     int NameMax(const QString& folder) override;
     RenameResult RenameNoReplace(const QString& from, const QString& to) override;
+    std::unique_ptr<FolderRenames> RenamesIn(const QString& folder) override;
 
     QStringList Drives() override;
     QString GetDriveName(const QString& path) override;

@@ -47,7 +47,24 @@ const char* KindEnding(TemporaryKind kind) {
     return kind == TemporaryKind::PartialCopy ? "part" : "tmp";
 }
 
+// Renames by paths: the folder joined to each name.
+class JoinedRenames : public FileSystem::FolderRenames {
+  public:
+    JoinedRenames(FileSystem& files, const QString& folder) : files_(files), folder_(folder) {}
+    FileSystem::RenameResult RenameNoReplace(const QString& from, const QString& to) override {
+        return files_.RenameNoReplace(folder_ + from, folder_ + to);
+    }
+
+  private:
+    FileSystem& files_;
+    const QString folder_;
+};
+
 }  // namespace
+
+std::unique_ptr<FileSystem::FolderRenames> FileSystem::RenamesIn(const QString& folder) {
+    return std::make_unique<JoinedRenames>(*this, folder);
+}
 
 TemporaryOwner ThisProcess() {
     thread_local TemporaryOwner self;

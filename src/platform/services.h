@@ -160,6 +160,15 @@ class FileSystem {
         Rename(from, to);
         return RenameResult::Done;
     }
+    // Renames inside one folder by bare names, for a batch: the folder is held open from the
+    // first rename to the end of the batch, and each answer is RenameNoReplace's for the names
+    // joined to the folder (whose path ends in "/"). The default joins them and asks that.
+    class FolderRenames {
+      public:
+        virtual ~FolderRenames() = default;
+        virtual RenameResult RenameNoReplace(const QString& from, const QString& to) = 0;
+    };
+    virtual std::unique_ptr<FolderRenames> RenamesIn(const QString& folder);
 
     // A drive is a mounted file system, named by its mount point ("/", "/home").
     virtual QStringList Drives() = 0;

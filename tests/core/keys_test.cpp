@@ -19,11 +19,8 @@ void ExpectEveryKeyReadsBack() {
         const Key<E> back = Key<E>::FromText(text);
         EXPECT_TRUE(back.id() == id) << text.toStdString();
         EXPECT_TRUE(back == id) << text.toStdString();
-        EXPECT_TRUE(Key<E>(id) == text) << text.toStdString();
+        EXPECT_TRUE(back == Key<E>(id)) << text.toStdString();
         EXPECT_FALSE(back.isEmpty());
-        Key<E> assigned;
-        assigned = text;
-        EXPECT_TRUE(assigned == Key<E>(id)) << text.toStdString();
     }
 }
 
@@ -38,6 +35,7 @@ TEST(Keys, EveryKeyReadsBackAsItselfFromItsText) {
     ExpectEveryKeyReadsBack<RemoveTypeId>();
     ExpectEveryKeyReadsBack<AutoPlaceId>();
     ExpectEveryKeyReadsBack<SlotId>();
+    ExpectEveryKeyReadsBack<ReplyId>();
 }
 
 TEST(Keys, TheMisspeltKeysAreReadAsSpelt) {
@@ -53,14 +51,14 @@ TEST(Keys, AWordOutsideTheVocabularyIsKeptAndMatchesNoKey) {
     SetButKeyField key;
     EXPECT_TRUE(key.isEmpty());
     EXPECT_FALSE(key.id());
-    key = QStringLiteral("setButOnlyPictur");
+    key = SetButKeyField::FromText(QStringLiteral("setButOnlyPictur"));
     EXPECT_FALSE(key.isEmpty());
     EXPECT_FALSE(key.id());
     EXPECT_EQ(key.text(), QStringLiteral("setButOnlyPictur"));
     EXPECT_FALSE(key == SetButId::setButOnlyPicture);
     EXPECT_FALSE(key == SetButKeyField(SetButId::setButOnlyPicture));
     // Case counts: keys are compared as whole words.
-    key = QStringLiteral("setbutglobal");
+    key = SetButKeyField::FromText(QStringLiteral("setbutglobal"));
     EXPECT_FALSE(key.id());
     key = SetButId::setButGlobal;
     EXPECT_TRUE(key == SetButId::setButGlobal);
@@ -73,10 +71,9 @@ TEST(Keys, AWordOutsideTheVocabularyIsKeptAndMatchesNoKey) {
 
 TEST(Keys, ALiteralKeyIsTheKeyItNames) {
     PanelKeyField key;
-    key = "Family";
+    key = KeyName<PanelId>("Family").id;
     EXPECT_TRUE(key == PanelId::Family);
-    EXPECT_TRUE(key == "Family");
-    EXPECT_FALSE(key == "Help");
+    EXPECT_FALSE(key == PanelId::Help);
 }
 
 TEST(Actions, PropertiesFollowThePlaceOnThePanel) {
@@ -90,9 +87,13 @@ TEST(Actions, PropertiesFollowThePlaceOnThePanel) {
         {Action::Copy, false, true, true, true},         {Action::Move, false, true, true, false},
         {Action::Delete, false, false, false, false},    {Action::SetAttribute, false, false, false, false},
     };
+    const char* const words[] = {"Rename", "Rename And Copy", "Copy And Rename", "Move And Rename",
+                                 "Copy",   "Move",            "Delete",          "Set Attribute"};
     for (int index = 0; index < 8; ++index) {
         const Row& r = rows[index];
         EXPECT_EQ(ActionAt(index), r.action) << index;
+        EXPECT_EQ(ActionWords(r.action), QLatin1String(words[index])) << index;
+        EXPECT_EQ(ActionFromWords(QLatin1String(words[index])), r.action) << index;
         EXPECT_EQ(IndexOf(r.action), index);
         EXPECT_EQ(Renames(r.action), r.renames) << index;
         EXPECT_EQ(NeedsDestination(r.action), r.needsDestination) << index;
@@ -101,6 +102,9 @@ TEST(Actions, PropertiesFollowThePlaceOnThePanel) {
     }
     EXPECT_EQ(ActionAt(-1), Action::Rename);
     EXPECT_EQ(ActionAt(8), Action::Rename);
+    // Words are whole and case-sensitive: a journal whose words name no action names none.
+    EXPECT_FALSE(ActionFromWords(QStringLiteral("Rename and Copy")));
+    EXPECT_FALSE(ActionFromWords(QString()));
 }
 
 }  // namespace

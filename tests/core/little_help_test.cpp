@@ -38,7 +38,7 @@ TEST_F(LittleHelpTest, LinesByState) {
          {"Select files manually.", "To change Action press :- Action.",
           "To set Rename Criteria press :- Rename Criteria.", "To process single file"}},
         {"free, automatic selection found nothing, Delete, undo possible",
-         [] { S.SelKind = 2, S.ActionIndex = 6, S.ActionName = "Delete", S.UndoAvailable = true; },
+         [] { S.SelKind = 2, S.ActionIndex = 6, S.ActionName = Action::Delete, S.UndoAvailable = true; },
          {"Change your selection criteria.", "To undo last Action press :- Undo.\r\nTo change Action",
           "You are trying to Delete files.", "To access Easy Process"}},
         {"free, automatic selection still finds files in the list, none selected",
@@ -63,7 +63,7 @@ TEST_F(LittleHelpTest, LinesByState) {
          {"Change your selection criteria.", "To change Action", "To set Rename Criteria press",
           "To access Easy Process"}},
         {"free, selection, Copy",
-         [] { S.HasSelection = 1, S.ActionIndex = 4, S.ActionName = "Copy"; },
+         [] { S.HasSelection = 1, S.ActionIndex = 4, S.ActionName = Action::Copy; },
          {"To check for possible conflict press :- Finalize.", "To change Action",
           "To change Destination press", "To process single file"}},
         {"free, selection, Rename without criteria",
@@ -78,51 +78,52 @@ TEST_F(LittleHelpTest, LinesByState) {
          {"", "To change Action", "", "To process single file"}},
         {"locked, ready to rename",
          [] {
-             S.ViewLocked = true, S.ReadyToFinalize = true, S.ActionName = "Move And Rename",
+             S.ViewLocked = true, S.ReadyToFinalize = true, S.ActionName = Action::MoveAndRename,
              S.ActionIndex = 3;
          },
          {"", "Press :- Move button to Move And Rename.\r\nPress :- Cancel to cancel.",
           "Everything else is disabled now.", ""}},
         {"locked, Delete ready with files",
          [] {
-             S.ViewLocked = true, S.ReadyToFinalize = true, S.ActionName = "Delete", S.ActionIndex = 6;
+             S.ViewLocked = true, S.ReadyToFinalize = true, S.ActionName = Action::Delete, S.ActionIndex = 6;
              S.HasSelection = 1;
          },
          {"", "Press :- Delete button to Delete.", "You can select files.", ""}},
         {"locked, Set Attribute ready in review mode: no Cancel, no action",
          [] {
-             S.ViewLocked = true, S.ReadyToFinalize = true, S.ActionName = "Set Attribute", S.ActionIndex = 7;
+             S.ViewLocked = true, S.ReadyToFinalize = true, S.ActionName = Action::SetAttribute,
+             S.ActionIndex = 7;
              S.HasSelection = 1, S.ReviewMode = 1;
          },
          {"", "Review Mode is on: the files are not changed.\r\nTo Set Attribute them press :- Action",
           "You can select files. To cancel reset Action", ""}},
         {"locked, Set Attribute without files",
-         [] { S.ViewLocked = true, S.ActionName = "Set Attribute", S.ActionIndex = 7; },
+         [] { S.ViewLocked = true, S.ActionName = Action::SetAttribute, S.ActionIndex = 7; },
          {"", "Select files to Set Attribute.", "To cancel reset Action", ""}},
         {"panel Family",
-         [] { S.PanelOpen = true, S.PanelKey = "Family"; },
+         [] { S.PanelOpen = true, S.PanelKey = PanelId::Family; },
          {"", "Select Program if not selected already.", "Quorvan will exit", "You must finish with Run"}},
         {"panel Help, no help at start",
-         [] { S.PanelOpen = true, S.PanelKey = "Help"; },
+         [] { S.PanelOpen = true, S.PanelKey = PanelId::Help; },
          {"", "", "If you want to view Help", "You must finish with Help"}},
         {"panel Help, help at start: the box named as Options shows it",
-         [] { S.PanelOpen = true, S.PanelKey = "Help", S.HelpAtStart = true; },
+         [] { S.PanelOpen = true, S.PanelKey = PanelId::Help, S.HelpAtStart = true; },
          {"", "",
           "Uncheck the 'Show Little Help From Start Of Program' box in Options if you do not want to see "
           "these informations from start of Program.",
           "You must finish with Help"}},
         {"panel Help, no help at start: the box named as Options shows it",
-         [] { S.PanelOpen = true, S.PanelKey = "Help"; },
+         [] { S.PanelOpen = true, S.PanelKey = PanelId::Help; },
          {"", "",
           "If you want to view Help informations from start of Program then check the 'Show Little Help From "
           "Start Of Program' box in Options.",
           "You must finish with Help"}},
         {"panel Selection",
-         [] { S.PanelOpen = true, S.PanelKey = "Selection"; },
+         [] { S.PanelOpen = true, S.PanelKey = PanelId::Selection; },
          {"While setting File Selection", "1. Current and old", "Pressing Cancel",
           "You must finish or cancel"}},
         {"Easy Process",
-         [] { S.EasyProcessMode = true, S.PanelOpen = true, S.PanelKey = "Selection"; },
+         [] { S.EasyProcessMode = true, S.PanelOpen = true, S.PanelKey = PanelId::Selection; },
          {"", "To change Action press :- Action.", "", "To process multiple files"}},
         {"busy",
          [] { S.JobBusy = true, S.EasyProcessMode = true; },
@@ -172,13 +173,13 @@ TEST_F(LittleHelpTest, CaptionsPluralsAndTheOneFile) {
     S.PreviewNames = {"x", "y"};
     EXPECT_EQ(LittleHelp().listHead, "New Names - Files to be Renamed");
     // Delete and Set Attribute list the selected files, not new names.
-    S.ActionName = "Set Attribute";
+    S.ActionName = Action::SetAttribute;
     EXPECT_EQ(LittleHelp().listHead, "");
     S.ComboFile1 = {"a.txt", "b.bin"};
     EXPECT_EQ(LittleHelp().listHead, "Files Attribute to be changed");
     S.PreviewNames.clear();
     S.ComboFile1 = {"a.txt"};
-    S.ActionName = "Delete";
+    S.ActionName = Action::Delete;
     EXPECT_EQ(LittleHelp().listHead, "File to be Deleted");
     S.ComboFile1.clear();
 
@@ -190,7 +191,7 @@ TEST_F(LittleHelpTest, CaptionsPluralsAndTheOneFile) {
     windows.ShowList(FileList::Work, {"a.txt", "b.bin", "c.txt"}, {"c.txt"});  // gone from the disk
     EXPECT_EQ(LittleHelp().fileNum, "File # 3 : 0KB");
 
-    S.FrameKey = "InfoFrame";
+    S.FrameKey = FrameId::InfoFrame;
     EXPECT_EQ(LittleHelp().priority, "Priority : To access press Hide.");
     EXPECT_TRUE(LittleHelp().head.startsWith("Little Help is being shown"));
     S.ViewLocked = true;

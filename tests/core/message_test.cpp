@@ -24,13 +24,13 @@ TEST_F(MessageBoxTest, SystemBuilderHeadCaptionTextAndButtons) {
         .expect(kMessageBox, Box(seen, PressOK))
         .expect(kMessageBox, Box(seen, PressOK));
 
-    S.MessageKey = QStringLiteral("MessageSmallScreen");
+    S.MessageKey = MessageId::MessageSmallScreen;
     MessageShowSystem();
     S.UserName = QStringLiteral("Amblet");
-    S.MessageKey = QStringLiteral("MessageRunFamilyError");
+    S.MessageKey = MessageId::MessageRunFamilyError;
     MessageShowSystem();
     S.UserName = QStringLiteral("Mira");
-    S.MessageKey = QStringLiteral("MessageRunHelpSiteError");
+    S.MessageKey = MessageId::MessageRunHelpSiteError;
     MessageShowSystem();
 
     ASSERT_EQ(seen.size(), 3u);
@@ -69,7 +69,7 @@ TEST_F(MessageBoxTest, ProgramFileNamesAreThisPlatformsOnes) {
     std::vector<BoxSeen> seen;
     script.expect(kMessageBox, Box(seen, PressOK));
     S.ProgName = QStringLiteral("Quorvan");
-    S.MessageKey = QStringLiteral("MessageProgInSystem");
+    S.MessageKey = MessageId::MessageProgInSystem;
     MessageShowSystem();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].text,
@@ -84,14 +84,14 @@ TEST_F(MessageBoxTest, UnknownKeysPerBuilder) {
     std::vector<BoxSeen> seen;
     script.expect(kMessageBox, Box(seen, PressOK)).expect(kMessageBox, Box(seen, PressOK));
 
-    S.MessageKey = QStringLiteral("MessageNoSuchThing");
+    S.MessageKey = MessageKeyField::FromText(QStringLiteral("MessageNoSuchThing"));
     MessageShowSystem();  // a box with the head, OK and no text
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].text, "");
     EXPECT_EQ(seen[0].head, "Amblet");
     EXPECT_TRUE(seen[0].okEnabled);
 
-    S.MessageKey = QStringLiteral("MessageNoSuchThing");
+    S.MessageKey = MessageKeyField::FromText(QStringLiteral("MessageNoSuchThing"));
     S.MessageReadyText = QStringLiteral("caller's own words");
     MessageShowReady();  // the caller's text with OK
     ASSERT_EQ(seen.size(), 2u);
@@ -99,7 +99,7 @@ TEST_F(MessageBoxTest, UnknownKeysPerBuilder) {
     EXPECT_FALSE(seen[1].cancelEnabled);
     EXPECT_TRUE(S.MessageReadyText.isEmpty());
 
-    S.MessageKey = QStringLiteral("MessageNoSuchThing");
+    S.MessageKey = MessageKeyField::FromText(QStringLiteral("MessageNoSuchThing"));
     MessageShowWork();  // nothing at all
     EXPECT_EQ(seen.size(), 2u);
     EXPECT_FALSE(frmMessage().Loaded());
@@ -113,67 +113,67 @@ TEST_F(MessageBoxTest, ReadyBuilderExtraLinesAndModes) {
         .expect(kMessageBox, Box(seen, PressOK))
         .expect(kMessageBox, Box(seen, PressCancel));
 
-    S.MessageKey = QStringLiteral("MessageReadyOnlyDigit");
+    S.MessageKey = MessageId::MessageReadyOnlyDigit;
     S.MessageReadyText = QStringLiteral("Skip box.");
     MessageShowReady();
     EXPECT_EQ(seen[0].text, "Only Digits 0 to 9 is allowed.\r\n\r\nSkip box.");
     EXPECT_TRUE(S.MessageReadyText.isEmpty());
 
-    S.MessageKey = QStringLiteral("MessageReadyOnlyAlpha");
+    S.MessageKey = MessageId::MessageReadyOnlyAlpha;
     S.MessageReadyText = QStringLiteral("Name.");
     MessageShowReady();
     EXPECT_EQ(seen[1].text, "Only Alphabets A to Z or a to z is allowed.\r\n\r\nName.");
 
-    S.MessageKey = QStringLiteral("MessageReadyIncompleteRen");
+    S.MessageKey = MessageId::MessageReadyIncompleteRen;
     S.MessageReadyText = QStringLiteral("Incomplete.");
     MessageShowReady();
     EXPECT_EQ(seen[2].text, "Incomplete.");
     EXPECT_EQ(seen[2].okFace, "Yes");
     EXPECT_EQ(seen[2].cancelFace, "No");
-    EXPECT_EQ(S.MessageReply, "CriteriaSetAgain");
+    EXPECT_EQ(S.MessageReply, ReplyId::CriteriaSetAgain);
     S.MessageReply.clear();
 
-    S.MessageKey = QStringLiteral("MessageReadyFoundConflict");
+    S.MessageKey = MessageId::MessageReadyFoundConflict;
     S.MessageReadyText = QStringLiteral("Conflicts.");
     MessageShowReady();
     EXPECT_EQ(seen[3].okFace, "OK");
     EXPECT_TRUE(seen[3].okEnabled);
     EXPECT_TRUE(seen[3].cancelEnabled);
-    EXPECT_EQ(S.MessageReply, "ReplyResetConlict");
+    EXPECT_EQ(S.MessageReply, ReplyId::ReplyResetConlict);
     EXPECT_TRUE(S.MessageReadyText.isEmpty());
 }
 
 TEST_F(MessageBoxTest, ReplyWords) {
     struct Case {
-        const char* key;
+        KeyName<MessageId> key;
         bool ready;
         bool ok;
-        const char* reply;
+        ReplyField reply;
     };
     const Case cases[] = {
-        {"MessageHelpShow", false, true, "GoToWebSite"},
-        {"MessageHelpShow", false, false, ""},
-        {"MessageReadyFoundConflict", true, true, "ReplyClearConflict"},
-        {"MessageReadyFoundConflict", true, false, "ReplyResetConlict"},
-        {"MessageReadyIncompleteRen", true, true, "CriteriaSetAgain"},
-        {"MessageReadyIncompleteRen", true, false, ""},
-        {"MessageMultiNameRenOK", false, false, "SetRenameABOKAgain"},
-        {"MessageMultiNameRenOK", false, true, ""},
-        {"MessageOldUndoExist", false, true, "ActionContinue"},
-        {"MessageOldUndoExist", false, false, ""},
+        {"MessageHelpShow", false, true, ReplyId::GoToWebSite},
+        {"MessageHelpShow", false, false, {}},
+        {"MessageReadyFoundConflict", true, true, ReplyId::ReplyClearConflict},
+        {"MessageReadyFoundConflict", true, false, ReplyId::ReplyResetConlict},
+        {"MessageReadyIncompleteRen", true, true, ReplyId::CriteriaSetAgain},
+        {"MessageReadyIncompleteRen", true, false, {}},
+        {"MessageMultiNameRenOK", false, false, ReplyId::SetRenameABOKAgain},
+        {"MessageMultiNameRenOK", false, true, {}},
+        {"MessageOldUndoExist", false, true, ReplyId::ActionContinue},
+        {"MessageOldUndoExist", false, false, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.key) + (c.ok ? " OK" : " Cancel"));
+        SCOPED_TRACE(std::string(KeyText(c.key.id)) + (c.ok ? " OK" : " Cancel"));
         ModalScript script;
         std::vector<BoxSeen> seen;
         script.expect(kMessageBox, Box(seen, c.ok ? BoxAnswer(PressOK) : BoxAnswer(PressCancel)));
         S.MessageReply.clear();
-        S.MessageKey = QLatin1String(c.key);
+        S.MessageKey = c.key.id;
         if (c.ready)
             MessageShowReady();
         else
             MessageShowWork();
-        EXPECT_EQ(S.MessageReply, QLatin1String(c.reply));
+        EXPECT_EQ(S.MessageReply, c.reply);
         EXPECT_FALSE(frmMessage().Loaded());
     }
 }
@@ -189,24 +189,24 @@ TEST_F(MessageBoxTest, OldUndoQuestionKeepsTheTickOnBothAnswers) {
                                  }))
         .expect(kMessageBox, Box(seen, PressOK));
     S.UndoAvailable = true;
-    S.MessageKey = QStringLiteral("MessageOldUndoExist");
+    S.MessageKey = MessageId::MessageOldUndoExist;
     MessageShowWork();
     EXPECT_TRUE(seen[0].checkVisible);
     EXPECT_EQ(seen[0].okFace, "Yes");
     EXPECT_TRUE(S.SkipUndoWarning);  // No with the tick still makes it permanent
     EXPECT_TRUE(S.UndoAvailable);
 
-    S.MessageKey = QStringLiteral("MessageOldUndoExist");
+    S.MessageKey = MessageId::MessageOldUndoExist;
     MessageShowWork();
     EXPECT_FALSE(S.UndoAvailable);  // Yes ends the undo
-    EXPECT_EQ(S.MessageReply, "ActionContinue");
+    EXPECT_EQ(S.MessageReply, ReplyId::ActionContinue);
 }
 
 TEST_F(MessageBoxTest, BugReportEndsWithTheTag) {
     ModalScript script;
     std::vector<BoxSeen> seen;
     script.expect(kMessageBox, Box(seen, PressOK));
-    S.MessageKey = QStringLiteral("Bug-Quorvan-OnRestCheckFamily");
+    S.MessageKey = MessageKeyField::FromText(QStringLiteral("Bug-Quorvan-OnRestCheckFamily"));
     MessageShowBug();
     EXPECT_EQ(
         seen[0].text,
@@ -280,7 +280,7 @@ TEST_F(MessageBoxTest, NameBoxKeyRulesTypedAndPasted) {
                           EXPECT_TRUE(f.CommandOK->Enabled());
                           PressOK(f);
                       }));
-        S.MessageKey = QStringLiteral("MessageGetUserName");
+        S.MessageKey = MessageId::MessageGetUserName;
         MessageShowSystem();
         EXPECT_EQ(seen[0].head, "Your Name Please");
         EXPECT_TRUE(seen[0].inputVisible);
@@ -297,7 +297,7 @@ TEST_F(MessageBoxTest, NameBoxKeyRulesTypedAndPasted) {
                           f.TextInput0->UserPastes(QStringLiteral("Ann 42"));
                           PressOK(f);
                       }));
-        S.MessageKey = QStringLiteral("MessageChangeUserName");
+        S.MessageKey = MessageId::MessageChangeUserName;
         MessageShowSystem();
         EXPECT_EQ(seen[0].head, "New Name Please");
         EXPECT_EQ(S.UserName, "Ann");
@@ -316,7 +316,7 @@ TEST_F(MessageBoxTest, NameBoxKeyRulesTypedAndPasted) {
         ModalScript script;
         std::vector<BoxSeen> seen;
         script.expect(kMessageBox, Box(seen, answer));
-        S.MessageKey = QStringLiteral("MessageGetUserName");
+        S.MessageKey = MessageId::MessageGetUserName;
         MessageShowSystem();
         EXPECT_EQ(S.UserName, "Amblet");
         EXPECT_EQ(store_->GetSetting("Holvent", "NidraBhanga", "NickName"), "Amblet");
@@ -333,13 +333,51 @@ TEST_F(MessageBoxTest, NameBoxKeyRulesTypedAndPasted) {
                         f.TextInput0->UserTypes(QStringLiteral("Zed"));
                         PressCancel(f);
                     }));
-        S.MessageKey = QStringLiteral("MessageGetUserName");
+        S.MessageKey = MessageId::MessageGetUserName;
         MessageShowSystem();
         EXPECT_EQ(S.UserName, "Bo");
-        S.MessageKey = QStringLiteral("MessageChangeUserName");
+        S.MessageKey = MessageId::MessageChangeUserName;
         MessageShowSystem();
         EXPECT_EQ(S.UserName, "Bo");
     }
+}
+
+// A paste or a tool's write (dictation, a switch tool) is held to the rule typed keys meet: what the
+// rule refuses never shows in the box.
+TEST_F(MessageBoxTest, NameBoxHoldsWritesAndPastesToTheKeyRule) {
+    ModalScript script;
+    std::vector<QString> shown;
+    script
+        .expect(kMessageBox,
+                [&](Form& form) {
+                    auto& f = static_cast<FrmMessage&>(form);
+                    f.TextInput0->UserWrites(0, 0, QStringLiteral("Mira1"));
+                    shown.push_back(f.TextInput0->Text());
+                    f.TextInput0->UserWrites(2, 2, QStringLiteral(" 7"));
+                    shown.push_back(f.TextInput0->Text());
+                    f.TextInput0->UserWrites(0, 4, QStringLiteral("42"));
+                    shown.push_back(f.TextInput0->Text());
+                    EXPECT_FALSE(f.CommandOK->Enabled());
+                    f.TextInput0->UserPastes(QStringLiteral("Ann 42"));
+                    shown.push_back(f.TextInput0->Text());
+                    EXPECT_TRUE(f.CommandOK->Enabled());
+                    PressOK(f);
+                })
+        .expect(kMessageBox, [&](Form& form) {
+            // Another box's text keeps what is written into it.
+            auto& f = static_cast<FrmMessage&>(form);
+            f.TextInput0->UserWrites(0, 0, QStringLiteral("a1"));
+            shown.push_back(f.TextInput0->Text());
+            PressOK(f);
+        });
+    S.MessageKey = MessageId::MessageGetUserName;
+    MessageShowSystem();
+    EXPECT_EQ(S.UserName, "Ann");
+    FrmMessage& box = frmMessage();
+    MessageBoxRequest r;
+    r.okEnabled = r.nameInput = true;
+    box.Present(r);
+    EXPECT_EQ(shown, (std::vector<QString>{"Mira", "Mira", "", "Ann", "a1"}));
 }
 
 TEST_F(MessageBoxTest, ClosingTheWindowAnswersTheBox) {
@@ -348,9 +386,9 @@ TEST_F(MessageBoxTest, ClosingTheWindowAnswersTheBox) {
         ModalScript script;
         std::vector<BoxSeen> seen;
         script.expect(kMessageBox, Box(seen, [](FrmMessage& f) { f.UserCloses(); }));
-        S.MessageKey = QStringLiteral("MessageReadyFoundConflict");
+        S.MessageKey = MessageId::MessageReadyFoundConflict;
         MessageShowReady();
-        EXPECT_EQ(S.MessageReply, "ReplyResetConlict");
+        EXPECT_EQ(S.MessageReply, ReplyId::ReplyResetConlict);
         EXPECT_TRUE(S.MessageKey.isEmpty());
     }
     {
@@ -359,12 +397,12 @@ TEST_F(MessageBoxTest, ClosingTheWindowAnswersTheBox) {
         std::vector<BoxSeen> seen;
         script.expect(kMessageBox, Box(seen, [](FrmMessage& f) { f.UserCloses(); }));
         S.MessageReply.clear();
-        S.MessageKey = QStringLiteral("MessageHelpShow");  // Yes/No: Cancel offered
+        S.MessageKey = MessageId::MessageHelpShow;  // Yes/No: Cancel offered
         MessageShowWork();
-        EXPECT_EQ(S.MessageReply, "");
+        EXPECT_EQ(S.MessageReply, ReplyField());
         S.AutoLetterCapacity = 12;
         script.expect(kMessageBox, Box(seen, [](FrmMessage& f) { f.UserCloses(); }));
-        S.MessageKey = QStringLiteral("MessageAutoLetterImpossible");
+        S.MessageKey = MessageId::MessageAutoLetterImpossible;
         MessageShowWork();
         EXPECT_EQ(S.AutoLetterCapacity, 0);
     }
@@ -374,7 +412,7 @@ TEST_F(MessageBoxTest, ClosingTheWindowAnswersTheBox) {
         std::vector<BoxSeen> seen;
         script.expect(kMessageBox, Box(seen, [](FrmMessage& f) { f.UserCloses(); }));
         S.ProgName = QStringLiteral("Quorvan");
-        S.MessageKey = QStringLiteral("MessageMyPathNotFound");
+        S.MessageKey = MessageId::MessageMyPathNotFound;
         EXPECT_THROW(MessageShowSystem(), ProgramEnded);
         EXPECT_TRUE(system_->endCode.has_value());
     }
@@ -386,35 +424,35 @@ TEST_F(MessageBoxTest, WorkTextsInsertTheirValues) {
     script.expect(kMessageBox, Box(seen, PressOK))
         .expect(kMessageBox, Box(seen, PressOK))
         .expect(kMessageBox, Box(seen, PressCancel));
-    S.ActionName = QStringLiteral("Move");
-    S.MessageKey = QStringLiteral("MessageSourceDestSame");
+    S.ActionName = Action::Move;
+    S.MessageKey = MessageId::MessageSourceDestSame;
     MessageShowWork();
     EXPECT_EQ(seen[0].text,
               "You have selected to Move files.\r\n\r\nFor this action Source and Destination folder must be "
               "different. Please change your Destination folder by pressing Action | Set Destination.");
-    S.MessageKey = QStringLiteral("MessageNewNameChars");
+    S.MessageKey = MessageId::MessageNewNameChars;
     MessageShowWork();
     EXPECT_EQ(
         seen[1].text,
         "For new name only the following characters can be used :\r\n\r\n1. Dollar sign : $\r\n2. Dash : "
         "-\r\n3. Underscore : _\r\n4. Digits : 0 to 9\r\n5. Alphabets");
-    S.MessageKey = QStringLiteral("MessageMultiNameRenOK");
+    S.MessageKey = MessageId::MessageMultiNameRenOK;
     MessageShowWork();
     EXPECT_EQ(seen[2].okFace, "Yes");
     EXPECT_TRUE(seen[2].text.endsWith("\r\n\r\nDo you want to set Auto option?"));
-    EXPECT_EQ(S.MessageReply, "SetRenameABOKAgain");
+    EXPECT_EQ(S.MessageReply, ReplyId::SetRenameABOKAgain);
 }
 
 TEST_F(MessageBoxTest, LongTextsAreShownWhole) {
     S.ProgName = QStringLiteral("Quorvan");
     struct Case {
-        const char* key;
+        KeyName<MessageId> key;
         void (*builder)();
     };
     for (const Case& c :
          {Case{"MessageHelpShow", MessageShowWork}, Case{"MessageMyPathNotFound", MessageShowSystem},
           Case{"MessageGetUserName", MessageShowSystem}}) {
-        SCOPED_TRACE(c.key);
+        SCOPED_TRACE(std::string(KeyText(c.key.id)));
         ModalScript script;
         script.expect(kMessageBox, [&](Form& form) {
             auto& f = static_cast<FrmMessage&>(form);
@@ -425,7 +463,7 @@ TEST_F(MessageBoxTest, LongTextsAreShownWhole) {
             EXPECT_LE(f.TextInput0->Top() + f.TextInput0->Height(), f.LabelMessage->Top());
             EXPECT_LE(f.CommandCancel->Left() + f.CommandCancel->Width(), WindowOf(f)->width());
             EXPECT_LE(f.CommandOK->Top() + f.CommandOK->Height(), WindowOf(f)->height());
-            const QString png = temp_.filePath(QString::fromLatin1(c.key) + ".png");
+            const QString png = temp_.filePath(KeyWord(c.key.id) + ".png");
             EXPECT_TRUE(grabToPng(f, png));
             EXPECT_FALSE(isBlank(QImage(png)));
             if (f.CommandCancel->Enabled())
@@ -433,8 +471,8 @@ TEST_F(MessageBoxTest, LongTextsAreShownWhole) {
             else
                 PressOK(f);
         });
-        S.MessageKey = QString::fromLatin1(c.key);
-        if (S.MessageKey == QLatin1String("MessageMyPathNotFound")) {
+        S.MessageKey = c.key.id;
+        if (S.MessageKey == MessageId::MessageMyPathNotFound) {
             EXPECT_THROW(c.builder(), ProgramEnded);
         } else {
             c.builder();
@@ -447,7 +485,7 @@ TEST_F(MessageBoxTest, LongTextsAreShownWhole) {
         EXPECT_EQ(form.Height(), 300);
         PressOK(static_cast<FrmMessage&>(form));
     });
-    S.MessageKey = QStringLiteral("MessageRunFamilyError");
+    S.MessageKey = MessageId::MessageRunFamilyError;
     MessageShowSystem();
 }
 

@@ -144,6 +144,8 @@ TEST_F(StartupTest, FirstStartAsksTheNameThenShowsTheWindowThenTheFirstStartMess
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].head, "Your Name Please");
     EXPECT_TRUE(seen[1].text.startsWith("You can set the Program in Review Mode"));
+    // The box is named as the Options panel shows it.
+    EXPECT_TRUE(seen[1].text.endsWith("check the 'Show Little Help From Start Of Program' box."));
     EXPECT_EQ(seen[1].caption, "Message For - Mira");
     EXPECT_EQ(store_->GetSetting("Holvent", "NidraBhanga", "NickName"), "Mira");
     // Registered in the family records.

@@ -35,7 +35,7 @@ TEST_F(CriteriaCommit, InsertPositionsToTypes) {
         S.InsertNPending = 5;
         S.InsertStringPending = QStringLiteral("s");
         SetValueInsertSet();
-        EXPECT_EQ(S.InsertType, QString::fromLatin1(r.type)) << r.index;
+        EXPECT_EQ(S.InsertType.text(), QString::fromLatin1(r.type)) << r.index;
         EXPECT_EQ(S.InsertText, QStringLiteral("T"));
         EXPECT_EQ(S.InsertAfterN, r.after) << r.index;
         EXPECT_EQ(S.InsertBeforeN, r.before) << r.index;
@@ -80,7 +80,7 @@ TEST_F(CriteriaCommit, ReplacePositionsToTypes) {
         S.ReplaceCharNPending = 6;
         S.ReplaceCharStringPending = QStringLiteral("cs");
         SetValueReplaceSet();
-        EXPECT_EQ(S.ReplaceType, QString::fromLatin1(r.type)) << r.index;
+        EXPECT_EQ(S.ReplaceType.text(), QString::fromLatin1(r.type)) << r.index;
         EXPECT_EQ(S.ReplaceWith, QStringLiteral("W"));
         EXPECT_EQ(S.ReplaceCharCount, r.m) << r.index;
         EXPECT_EQ(S.ReplaceAfterN, r.after) << r.index;
@@ -123,7 +123,7 @@ TEST_F(CriteriaCommit, RemovePositionsToTypes) {
         S.EditRemoveCharAfterNumChars = 6;
         S.EditRemoveCharAfterString = QStringLiteral("cs");
         SetValueRemoveSet();
-        EXPECT_EQ(S.RemoveType, QString::fromLatin1(r.type)) << r.index;
+        EXPECT_EQ(S.RemoveType.text(), QString::fromLatin1(r.type)) << r.index;
         EXPECT_EQ(S.RemoveCharCount, r.m) << r.index;
         EXPECT_EQ(S.RemoveAfterN, r.after) << r.index;
         EXPECT_EQ(S.RemoveBeforeN, r.before) << r.index;
@@ -148,7 +148,7 @@ TEST_F(CriteriaCommit, AutoPlacesKindsAndLetterCase) {
         S.EditAutoNumChars = 7;
         S.EditAutoString = QStringLiteral("s");
         SetValueAutoSet();
-        EXPECT_EQ(S.RenAutoPlace, QString::fromLatin1(place));
+        EXPECT_EQ(S.RenAutoPlace.text(), QString::fromLatin1(place));
         EXPECT_EQ(S.RenAutoAfterNumChars, after);
         EXPECT_EQ(S.RenAutoBeforeNumChars, before);
         EXPECT_EQ(S.RenAutoAfterString, QString::fromLatin1(afterString));
@@ -233,15 +233,15 @@ TEST_F(CriteriaCommit, PriorityFollowsTheSwitchesAndIsNotCountedTwice) {
     S.ReplaceWithPending = QStringLiteral("W");
     SetValueRenameSet();
     EXPECT_EQ(S.PriorityCount, 1);
-    EXPECT_EQ(S.PrioritySlot1, QStringLiteral("Replace"));
+    EXPECT_EQ(S.PrioritySlot1, SlotId::Replace);
 
     S.EditInsertPlace = 1;
     S.InsertTextPending = QStringLiteral("T");
     SetValueRenameSet();
     EXPECT_EQ(S.PriorityCount, 2);
     EXPECT_EQ(S.NonDefaultCount, 2);
-    EXPECT_EQ(S.PrioritySlot1, QStringLiteral("Insert"));
-    EXPECT_EQ(S.PrioritySlot2, QStringLiteral("Replace"));
+    EXPECT_EQ(S.PrioritySlot1, SlotId::Insert);
+    EXPECT_EQ(S.PrioritySlot2, SlotId::Replace);
 
     SetValueRenameSet();  // the same criteria again
     EXPECT_EQ(S.PriorityCount, 2);
@@ -256,14 +256,14 @@ TEST_F(CriteriaCommit, PriorityFollowsTheSwitchesAndIsNotCountedTwice) {
     S.EditRemoveString = QStringLiteral("x");
     SetValueRenameSet();
     EXPECT_EQ(S.PriorityCount, 2);
-    EXPECT_EQ(S.PrioritySlot1, QStringLiteral("Remove"));
-    EXPECT_EQ(S.PrioritySlot2, QStringLiteral("Insert"));
+    EXPECT_EQ(S.PrioritySlot1, SlotId::Remove);
+    EXPECT_EQ(S.PrioritySlot2, SlotId::Insert);
 
     // Switching one off leaves the other in slot 1.
     S.EditRemoveKind = 0;
     SetValueRenameSet();
     EXPECT_EQ(S.PriorityCount, 1);
-    EXPECT_EQ(S.PrioritySlot1, QStringLiteral("Insert"));
+    EXPECT_EQ(S.PrioritySlot1, SlotId::Insert);
     EXPECT_TRUE(S.NamesToBuild);
     S.EditInsertPlace = 0;
     SetValueRenameSet();
@@ -281,7 +281,7 @@ TEST_F(CriteriaCommit, ResettingTheReplaceChoiceWithAutoOnKeepsNamesToBuild) {
     SetValueRenameSet();
     ResetReplaceChoice();
     EXPECT_EQ(S.ReplaceOn, 0);
-    EXPECT_EQ(S.ReplaceType, QString());
+    EXPECT_EQ(S.ReplaceType, ReplaceTypeField());
     EXPECT_EQ(S.PriorityCount, 0);
     EXPECT_TRUE(S.NamesToBuild);
     EXPECT_EQ(S.CriteriaCount, 1);

@@ -6,7 +6,7 @@
 namespace qv::test {
 
 void CriteriaWindows::SetValueByKey() {
-    if (S.PanelKey == QLatin1String("RenameSet")) {
+    if (S.PanelKey == PanelId::RenameSet) {
         ++commits;
         criteria::SetValueRenameSet();
     }

@@ -298,9 +298,9 @@ TEST_F(CriteriaDialog, SwitchingTheAutoTypeWithNoPlaceEmptiesTheStartBox) {
 }
 
 TEST_F(CriteriaDialog, OKTakesTheNamesOfAFinishedRenamePreviewOffTheList) {
-    for (const char* action : {"Rename", "Delete"}) {
-        const bool rename = QLatin1String(action) == QLatin1String("Rename");
-        S.ActionName = QLatin1String(action);
+    for (const Action action : {Action::Rename, Action::Delete}) {
+        const bool rename = action == Action::Rename;
+        S.ActionName = action;
         S.ReadyToFinalize = true;
         S.PreviewNames = {QStringLiteral("a.md")};
         windows_.listShown.reset();
@@ -310,8 +310,8 @@ TEST_F(CriteriaDialog, OKTakesTheNamesOfAFinishedRenamePreviewOffTheList) {
         }
         ASSERT_TRUE(type(*r.TextExt, QStringLiteral("x")));
         PressOK(r);
-        EXPECT_EQ(S.PreviewNames.isEmpty(), rename) << action;
-        EXPECT_EQ(windows_.listShown.has_value(), rename) << action;
+        EXPECT_EQ(S.PreviewNames.isEmpty(), rename) << ActionWords(action).toStdString();
+        EXPECT_EQ(windows_.listShown.has_value(), rename) << ActionWords(action).toStdString();
         if (rename && windows_.listShown) {
             EXPECT_EQ(*windows_.listShown, QStringList());
         }
@@ -402,7 +402,7 @@ TEST_F(CriteriaDialog, OneIncompleteCriterionAskedAndCompletedOnYes) {
     EXPECT_TRUE(r.Visible());
     EXPECT_EQ(windows_.commits, 0);
     EXPECT_EQ(r.CheckInsert->Value(), 1);
-    EXPECT_EQ(S.MessageReply, QString());
+    EXPECT_EQ(S.MessageReply, ReplyField());
 }
 
 TEST_F(CriteriaDialog, SeveralIncompleteAreNumberedAndNoSwitchesThemOff) {
@@ -463,7 +463,7 @@ TEST_F(CriteriaDialog, ReplaceFileNamesForSeveralFilesAsksForAuto) {
     ASSERT_TRUE(choose(*r.ComboAutoPlace, 2));
     ASSERT_TRUE(type(*r.TextAutoStart, QStringLiteral("1")));
     PressOK(r);
-    EXPECT_EQ(S.ReplaceType, QStringLiteral("ReplaceFileName"));
+    EXPECT_EQ(S.ReplaceType, ReplaceTypeId::ReplaceFileName);
 }
 
 TEST_F(CriteriaDialog, CancelPutsTheCommittedStateBackIntoDialogAndPending) {

@@ -71,7 +71,7 @@ TEST(CriteriaSummary, InsertLineForEveryType) {
     };
     for (const TypeRow& r : rows) {
         State s = Fresh();
-        s.InsertType = QString::fromLatin1(r.type);
+        s.InsertType = InsertTypeField::FromText(QString::fromLatin1(r.type));
         s.InsertOn = 1;
         s.InsertText = QStringLiteral("ab");
         s.InsertAfterN = s.InsertBeforeN = r.n;
@@ -99,7 +99,7 @@ TEST(CriteriaSummary, ReplaceLineForEveryType) {
     };
     for (const TypeRow& r : rows) {
         State s = Fresh();
-        s.ReplaceType = QString::fromLatin1(r.type);
+        s.ReplaceType = ReplaceTypeField::FromText(QString::fromLatin1(r.type));
         s.ReplaceWith = QStringLiteral("W");
         s.ReplaceString = QStringLiteral("str");
         s.ReplaceCharCount = 3;
@@ -126,7 +126,7 @@ TEST(CriteriaSummary, RemoveLineForEveryType) {
     };
     for (const TypeRow& r : rows) {
         State s = Fresh();
-        s.RemoveType = QString::fromLatin1(r.type);
+        s.RemoveType = RemoveTypeField::FromText(QString::fromLatin1(r.type));
         s.RemoveString = QStringLiteral("str");
         s.RemoveCharCount = 2;
         s.RemoveAfterN = 4;
@@ -166,7 +166,7 @@ TEST(CriteriaSummary, AutoLinesForEveryKindAndPlace) {
         s.RenAutoZeroFill = r.zeroFill;
         s.RenAutoStartNumber = 7;
         s.RenAutoStartLetters = QStringLiteral("AB");
-        s.RenAutoPlace = QString::fromLatin1(r.place);
+        s.RenAutoPlace = AutoPlaceField::FromText(QString::fromLatin1(r.place));
         s.RenAutoAfterNumChars = s.RenAutoBeforeNumChars = r.n;
         s.RenAutoAfterString = QStringLiteral("aft");
         s.RenAutoBeforeString = QStringLiteral("bef");
@@ -209,7 +209,7 @@ TEST(CriteriaSummary, CaseExtensionSpaceAndTheCount) {
     s.SpaceOn = 1;
     s.RenSpaceMode = 1;
     s.SpaceWith = QStringLiteral("_");
-    s.RemoveType = QStringLiteral("RemoveAString");
+    s.RemoveType = RemoveTypeId::RemoveAString;
     s.RemoveOn = 1;
     CriteriaSummary sum = BuildCriteriaSummary(s);
     EXPECT_EQ(Line(sum, "LabelCriChgCase").caption,
@@ -235,8 +235,8 @@ TEST(CriteriaSummary, CaseExtensionSpaceAndTheCount) {
 
     // Every criterion on counts once: eight at most.
     s.HandleOn = 1;
-    s.InsertType = QStringLiteral("InsertAfterNumChars");
-    s.ReplaceType = QStringLiteral("ReplaceFileName");
+    s.InsertType = InsertTypeId::InsertAfterNumChars;
+    s.ReplaceType = ReplaceTypeId::ReplaceFileName;
     s.RenAutoKind = QStringLiteral("Number");
     EXPECT_EQ(BuildCriteriaSummary(s).criteriaCount, 8);
 }

@@ -5,6 +5,7 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -14,8 +15,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <functional>
+#include <thread>
 
 #include "engine/actions.h"
 #include "engine/conflicts.h"
@@ -1223,6 +1227,42 @@ TEST_F(ActionsTest, ARecordThatNamesAnythingButPlainNamesOfItsFolderMovesNothing
     }
 }
 
+// A pipe planted under a record's name (a folder unpacked from elsewhere) is no record: opening the
+// folder neither waits for a writer nor reads it, and the record is named as one that cannot be read.
+TEST_F(ActionsTest, APipeUnderARecordsNameDoesNotHoldTheProgramUp) {
+    const QString holder = MakeTemporaryName(TemporaryKind::RenameHolder, 1, EndedProcess());
+    const QString in = S.WorkPath + "in/";
+    ASSERT_TRUE(QDir().mkpath(in));
+    Write(in + holder, "planted");
+    const QByteArray pipe = QFile::encodeName(in + HolderRecordName(holder));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    // A reader stuck on the pipe is let go after a while, so the test ends either way; that it had to
+    // be let go is the fault.
+    std::atomic<bool> done{false}, letGo{false};
+    std::thread writer([&] {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        while (!done) {
+            const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                letGo = true;
+                ::close(fd);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    fileSystem().FileNames(in);
+    TellOfInterruptedRenames(in);
+    done = true;
+    writer.join();
+    EXPECT_FALSE(letGo) << "the program waited on the pipe";
+    EXPECT_EQ(Read(in + holder), "planted");
+    ASSERT_EQ(windows.boxes.size(), 1);
+    EXPECT_TRUE(windows.boxes.at(0).text.contains(
+        HolderRecordName(holder) + " is a record of an interrupted Rename that cannot be read"))
+        << windows.boxes.at(0).text.toStdString();
+}
+
 // Ends the process at its n-th deletion of a file, as a kill there would.
 class KilledAtDeletion : public ForwardingFiles {
   public:
@@ -1516,6 +1556,81 @@ TEST_F(ActionsTest, ATemporaryNameIsNeverOneWhoseRecordNameIsTaken) {
     want.sort();
     EXPECT_EQ(Files(work_.path()), want);
     for (const QString& p : planted) EXPECT_EQ(Read(W(p)), "mine") << p.toStdString();
+}
+
+// A destination drive that finds names in any case, over a real folder, whose case rule cannot be
+// told: a copy to a name held there in another case writes into that file, as such a drive does.
+class CaseBlindDestination : public ForwardingFiles {
+  public:
+    CaseBlindDestination(FileSystem& real, const QString& dest) : ForwardingFiles(real), dest_(dest) {}
+
+    bool FileExists(const QString& p) override { return real_.FileExists(Resolve(p)); }
+    bool FolderExists(const QString& p) override { return real_.FolderExists(Resolve(p)); }
+    Entry Stat(const QString& p) override { return real_.Stat(Resolve(p)); }
+    int GetAttributes(const QString& p) override { return real_.GetAttributes(Resolve(p)); }
+    void CopyFile(const QString& f, const QString& t) override { real_.CopyFile(f, Resolve(t)); }
+    void DeleteFile(const QString& p, bool force) override { real_.DeleteFile(Resolve(p), force); }
+    RenameResult RenameNoReplace(const QString& f, const QString& t) override {
+        if (real_.Stat(Resolve(t)).exists())
+            return RenameResult::TargetTaken;
+        return real_.RenameNoReplace(Resolve(f), t);
+    }
+    bool FolderIgnoresCase(const QString&) override { return false; }
+
+  private:
+    QString Resolve(const QString& path) {
+        if (!path.startsWith(dest_) || real_.Stat(path).exists())
+            return path;
+        for (const QString& n : real_.EntryNames(dest_))
+            if (n.compare(path.mid(dest_.size()), Qt::CaseInsensitive) == 0)
+                return dest_ + n;
+        return path;
+    }
+    QString dest_;
+};
+
+// With the overwrite option on, a copy never replaces one this same action made: two rows whose
+// names the destination takes as one, which Preview could not see, stop at the second with the
+// plain report, and the first copy stays.
+TEST_F(ActionsTest, ACopyNeverReplacesOneTheSameActionMadeUnderAnotherCase) {
+    struct Case {
+        const char* what;
+        int action;
+        QStringList files, news;
+        QStringList workAfter;
+    };
+    const Case cases[] = {
+        {"copy", 4, {"a.t", "A.t"}, {"a.t", "A.t"}, {"A.t", "a.t"}},
+        {"copy and rename", 2, {"a.t", "b.t"}, {"n.t", "N.t"}, {"a.t", "b.t"}},
+        {"rename and copy", 1, {"a.t", "b.t"}, {"n.t", "N.t"}, {"b.t", "n.t"}},
+    };
+    std::unique_ptr<FileSystem> real = makePosixFileSystem();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedServices scope;
+        scope.useFiles<CaseBlindDestination>(*real, S.DestPath);
+        for (const QString& f : Files(work_.path())) QFile::remove(W(f));
+        for (const QString& f : Files(dest_.path())) QFile::remove(D(f));
+        shown.clear();
+        windows.boxes.clear();
+        MakeWorkFiles(c.files);
+        S.DestFreeKB = 1000000;
+        S.OverwriteConfirmed = true;
+        SetAction(c.action);
+        Select(c.files, c.news);
+        PreviewAndFinalize();
+        EXPECT_EQ(Files(dest_.path()), QStringList{c.news.at(0)});
+        EXPECT_EQ(Read(D(c.news.at(0))), c.files.at(0).toUtf8());
+        EXPECT_EQ(Files(work_.path()), c.workAfter);
+        EXPECT_EQ(S.ComboUndoOldName, QStringList{c.files.at(0)});
+        ASSERT_EQ(windows.boxes.size(), 1);
+        EXPECT_TRUE(windows.boxes.last().text.contains(
+            "\r\n\r\nFile : " + W(c.files.at(1)) + "\r\nTarget : " + D(c.news.at(1)) +
+            "\r\nReason : the target already exists\r\n\r\nSomething of that name is already there"))
+            << windows.boxes.last().text.toStdString();
+        EXPECT_FALSE(windows.boxes.last().text.contains("report it to"));
+        EXPECT_TRUE(S.HeldAside.isEmpty());
+    }
 }
 
 }  // namespace

@@ -274,8 +274,8 @@ TEST_F(ConflictsTest, CancelRestoresEveryRow) {
     SetAction(0);
     Select({"a.t", "b.t", "c"});
     S.PriorityCount = 1;
-    S.PrioritySlot1 = "Replace";
-    S.ReplaceType = "ReplaceFileName";
+    S.PrioritySlot1 = SlotId::Replace;
+    S.ReplaceType = ReplaceTypeId::ReplaceFileName;
     S.ReplaceWith = "same";
     FinalizeNewNames();
     answerCancel = true;

@@ -10,6 +10,7 @@
 
 #include "engine/easy_process.h"
 #include "engine_fixture.h"
+#include "platform/fs_posix.h"
 
 namespace qv::test {
 namespace {
@@ -186,11 +187,12 @@ TEST_F(EasyProcessTest, SetAttributeSourceIsDestinationAndFailures) {
     SingleProcessStart();
     EXPECT_EQ(shown, QStringList{"MessageSingleActionError"});
     EXPECT_EQ(windows.texts.value(WindowText::SingleProcessName), "n");
-    // The message names the file, where it was to go and why, as a failed batch action does.
+    // The message names the file, where it was to go, why and what to do, as a failed batch action does.
     ASSERT_FALSE(windows.boxes.isEmpty());
-    EXPECT_TRUE(windows.boxes.last().text.endsWith(QStringLiteral("\r\n\r\nFile : ") + S.WorkPath +
-                                                   "a.txt\r\nTarget : " + S.WorkPath +
-                                                   "n.txt\r\nReason : No such file or directory"))
+    EXPECT_TRUE(windows.boxes.last().text.contains(
+        QStringLiteral("\r\n\r\nFile : ") + S.WorkPath + "a.txt\r\nTarget : " + S.WorkPath +
+        "n.txt\r\nReason : No such file or directory\r\n\r\nA file or Folder named above is "
+        "not there any more"))
         << windows.boxes.last().text.toStdString();
 
     // Rename And Copy whose copy fails: the file gets its name back.
@@ -205,6 +207,75 @@ TEST_F(EasyProcessTest, SetAttributeSourceIsDestinationAndFailures) {
     EXPECT_TRUE(windows.boxes.last().text.contains(QStringLiteral("File : ") + S.WorkPath +
                                                    "n.txt\r\nTarget : " + S.DestPath + "n.txt\r\nReason : "))
         << windows.boxes.last().text.toStdString();
+}
+
+// The real file system, with another program that puts a file at `appears` while the action runs:
+// after the checks found the name free, as a copy is written or just before a rename.
+class OutrunFiles : public PosixFileSystem {
+  public:
+    QString appears;
+
+  protected:
+    void copyData(int in, int out, const QString& from) override {
+        Appear();
+        PosixFileSystem::copyData(in, out, from);
+    }
+    int renameNoReplace(const QByteArray& from, const QByteArray& to) override {
+        if (QFile::decodeName(to) == appears)
+            Appear();
+        return PosixFileSystem::renameNoReplace(from, to);
+    }
+
+  private:
+    void Appear() {
+        QFile f(appears);
+        if (!appears.isEmpty() && f.open(QIODevice::NewOnly))
+            f.write("theirs");
+    }
+};
+
+// A name another program takes between the checks and the act is never replaced: the action
+// stops there, told plainly with what to do, the file is where it was, and the pick stays.
+TEST_F(EasyProcessTest, ANameTakenAfterTheChecksIsNeverReplaced) {
+    struct Case {
+        int action;
+        const char* name;
+        bool inWork;       // the name is taken in the work folder, else in the destination
+        const char* file;  // the file the failing step was acting on
+    };
+    const Case cases[] = {
+        {4, "a", false, "a.txt"}, {2, "n", false, "a.txt"}, {1, "n", false, "n.txt"},
+        {5, "a", false, "a.txt"}, {3, "n", false, "a.txt"}, {0, "n", true, "a.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        ScopedServices scope;
+        OutrunFiles& files = scope.useFiles<OutrunFiles>();
+        for (const QString& f : Files(S.WorkPath)) QFile::remove(S.WorkPath + f);
+        for (const QString& f : Files(S.DestPath)) QFile::remove(S.DestPath + f);
+        MakeWorkFiles({"a.txt"});
+        shown.clear();
+        windows.boxes.clear();
+        SetAction(c.action);
+        Pick("a.txt", c.name, "txt");
+        const QString taken = (c.inWork ? S.WorkPath : S.DestPath) + c.name + ".txt";
+        files.appears = taken;
+        SingleProcessStart();
+        EXPECT_EQ(Read(taken), "theirs");
+        EXPECT_EQ(Files(S.WorkPath), c.inWork ? QStringList({"a.txt", "n.txt"}) : QStringList{"a.txt"});
+        EXPECT_EQ(Read(S.WorkPath + "a.txt"), "a.txt");
+        EXPECT_EQ(Files(S.DestPath), c.inWork ? QStringList() : QStringList{taken.mid(S.DestPath.size())});
+        EXPECT_EQ(shown, QStringList{"MessageSingleActionError"});
+        ASSERT_EQ(windows.boxes.size(), 1);
+        const QString from = S.WorkPath + c.file;
+        EXPECT_TRUE(windows.boxes.last().text.contains(
+            "\r\n\r\nFile : " + from + "\r\nTarget : " + taken +
+            "\r\nReason : the target already exists\r\n\r\nSomething of that name is already there"))
+            << windows.boxes.last().text.toStdString();
+        EXPECT_FALSE(windows.boxes.last().text.contains("report it to"));
+        EXPECT_EQ(S.EasyFileIndex, 0);
+        EXPECT_EQ(windows.texts.value(WindowText::SingleProcessName), c.name);
+    }
 }
 
 }  // namespace

@@ -78,11 +78,8 @@ class EngineTest : public ::testing::Test {
     }
 
     static void SetAction(int index) {
-        static const char* names[] = {
-            "Rename", "Rename And Copy", "Copy And Rename", "Move And Rename", "Copy",
-            "Move",   "Delete",          "Set Attribute"};
         S.ActionIndex = index;
-        S.ActionName = QLatin1String(names[index]);
+        S.ActionName = ActionAt(index);
     }
 
     QTemporaryDir work_;

@@ -117,14 +117,14 @@ TEST_F(NamesTest, PositionalOperationsOnAbcdefg) {
         std::function<void()> set;
         QString out;
     };
-    auto replace = [](const char* type) {
-        S.PriorityCount = 1, S.PrioritySlot1 = "Replace", S.ReplaceType = type, S.ReplaceWith = "x";
+    auto replace = [](KeyName<ReplaceTypeId> type) {
+        S.PriorityCount = 1, S.PrioritySlot1 = SlotId::Replace, S.ReplaceType = type.id, S.ReplaceWith = "x";
     };
-    auto remove = [](const char* type) {
-        S.PriorityCount = 1, S.PrioritySlot1 = "Remove", S.RemoveType = type;
+    auto remove = [](KeyName<RemoveTypeId> type) {
+        S.PriorityCount = 1, S.PrioritySlot1 = SlotId::Remove, S.RemoveType = type.id;
     };
-    auto insert = [](const char* type) {
-        S.PriorityCount = 1, S.PrioritySlot1 = "Insert", S.InsertType = type;
+    auto insert = [](KeyName<InsertTypeId> type) {
+        S.PriorityCount = 1, S.PrioritySlot1 = SlotId::Insert, S.InsertType = type.id;
     };
     const Case cases[] = {
         {"replace 3 after 2",
@@ -173,7 +173,12 @@ TEST_F(NamesTest, PositionalOperationsOnAbcdefg) {
          [&] { insert("InsertAfterAString"), S.InsertAfterString = "CD", S.InsertText = "-"; }, "ABCD-EFG"},
         {"insert before string",
          [&] { insert("InsertBeforeAString"), S.InsertBeforeString = "CD", S.InsertText = "-"; }, "AB-CDEFG"},
-        {"unknown type does nothing", [&] { insert("InsertSomewhere"), S.InsertText = "-"; }, "ABCDEFG"},
+        {"unknown type does nothing",
+         [&] {
+             insert("InsertAfterNumChars"), S.InsertText = "-";
+             S.InsertType = InsertTypeField::FromText(QStringLiteral("InsertSomewhere"));
+         },
+         "ABCDEFG"},
         {"priority count 0 runs no slot",
          [&] { insert("InsertAfterNumChars"), S.InsertText = "-", S.PriorityCount = 0, S.InsertOn = 1; },
          "ABCDEFG"},
@@ -196,79 +201,79 @@ TEST_F(NamesTest, MissingAndShortPlacesFollowTheOptions) {
         bool marked;
         int* counter;
     };
-    auto op = [](const char* slot) { S.PriorityCount = 1, S.PrioritySlot1 = slot; };
+    auto op = [](KeyName<SlotId> slot) { S.PriorityCount = 1, S.PrioritySlot1 = slot.id; };
     const Case cases[] = {
         {"insert after 5 of 4, marked",
-         [&] { op("Insert"), S.InsertType = "InsertAfterNumChars", S.InsertAfterN = 5, S.InsertText = "-"; },
+         [&] { op("Insert"), S.InsertType = InsertTypeId::InsertAfterNumChars, S.InsertAfterN = 5, S.InsertText = "-"; },
          "ABCD", true, &S.ConflictInsert},
         {"insert after 5 of 4, left",
          [&] {
-             op("Insert"), S.InsertType = "InsertAfterNumChars", S.InsertAfterN = 5, S.InsertText = "-";
+             op("Insert"), S.InsertType = InsertTypeId::InsertAfterNumChars, S.InsertAfterN = 5, S.InsertText = "-";
              S.MarkInsertMissing = false;
          },
          "ABCD", false, &S.ConflictInsert},
         {"insert place string in other case is missing",
          [&] {
-             op("Insert"), S.InsertType = "InsertAfterAString", S.InsertAfterString = "b", S.InsertText = "-";
+             op("Insert"), S.InsertType = InsertTypeId::InsertAfterAString, S.InsertAfterString = "b", S.InsertText = "-";
          },
          "ABCD", true, &S.ConflictInsert},
         {"replace 3 after 2 of 4, short replaced",
          [&] {
-             op("Replace"), S.ReplaceType = "ReplaceCharAfterNumChars", S.ReplaceAfterN = 2,
+             op("Replace"), S.ReplaceType = ReplaceTypeId::ReplaceCharAfterNumChars, S.ReplaceAfterN = 2,
                             S.ReplaceCharCount = 3;
              S.ReplaceWith = "x";
          },
          "ABx", false, &S.ConflictReplace},
         {"replace 3 after 2 of 4, short marked",
          [&] {
-             op("Replace"), S.ReplaceType = "ReplaceCharAfterNumChars", S.ReplaceAfterN = 2,
+             op("Replace"), S.ReplaceType = ReplaceTypeId::ReplaceCharAfterNumChars, S.ReplaceAfterN = 2,
                             S.ReplaceCharCount = 3;
              S.ReplaceWith = "x", S.MarkReplaceShort = true;
          },
          "ABCD", true, &S.ConflictReplace},
         {"replace string missing, marked by default",
-         [&] { op("Replace"), S.ReplaceType = "ReplaceAString", S.ReplaceString = "Q", S.ReplaceWith = "x"; },
+         [&] { op("Replace"), S.ReplaceType = ReplaceTypeId::ReplaceAString, S.ReplaceString = "Q", S.ReplaceWith = "x"; },
          "ABCD", true, &S.ConflictReplace},
         {"replace string missing, left",
          [&] {
-             op("Replace"), S.ReplaceType = "ReplaceAString", S.ReplaceString = "Q", S.ReplaceWith = "x";
+             op("Replace"), S.ReplaceType = ReplaceTypeId::ReplaceAString, S.ReplaceString = "Q", S.ReplaceWith = "x";
              S.MarkReplaceMissing = false;
          },
          "ABCD", false, &S.ConflictReplace},
         {"remove string missing, left by default",
-         [&] { op("Remove"), S.RemoveType = "RemoveAString", S.RemoveString = "Q"; }, "ABCD", false,
+         [&] { op("Remove"), S.RemoveType = RemoveTypeId::RemoveAString, S.RemoveString = "Q"; }, "ABCD", false,
          &S.ConflictRemove},
         {"remove string missing, marked",
          [&] {
-             op("Remove"), S.RemoveType = "RemoveAString", S.RemoveString = "Q", S.MarkRemoveMissing = true;
+             op("Remove"), S.RemoveType = RemoveTypeId::RemoveAString, S.RemoveString = "Q", S.MarkRemoveMissing = true;
          },
          "ABCD", true, &S.ConflictRemove},
         {"remove chars past the end follows the short flag, not the missing one",
          [&] {
-             op("Remove"), S.RemoveType = "RemoveCharAfterNumChars", S.RemoveAfterN = 9,
+             op("Remove"), S.RemoveType = RemoveTypeId::RemoveCharAfterNumChars, S.RemoveAfterN = 9,
                            S.RemoveCharCount = 1;
              S.MarkRemoveMissing = true;
          },
          "ABCD", false, &S.ConflictRemove},
         {"remove chars past the end, short flag on",
          [&] {
-             op("Remove"), S.RemoveType = "RemoveCharAfterNumChars", S.RemoveAfterN = 9,
+             op("Remove"), S.RemoveType = RemoveTypeId::RemoveCharAfterNumChars, S.RemoveAfterN = 9,
                            S.RemoveCharCount = 1;
              S.MarkRemoveShort = true;
          },
          "ABCD", true, &S.ConflictRemove},
         {"remove 3 before last 2 of 4, short removes what is there",
          [&] {
-             op("Remove"), S.RemoveType = "RemoveCharBeforeNumChars", S.RemoveBeforeN = 2,
+             op("Remove"), S.RemoveType = RemoveTypeId::RemoveCharBeforeNumChars, S.RemoveBeforeN = 2,
                            S.RemoveCharCount = 3;
          },
          "CD", false, &S.ConflictRemove},
         {"remove after 0 empties the name part",
-         [&] { op("Remove"), S.RemoveType = "RemoveAfterNumChars", S.RemoveAfterN = 0; }, "", false,
+         [&] { op("Remove"), S.RemoveType = RemoveTypeId::RemoveAfterNumChars, S.RemoveAfterN = 0; }, "", false,
          &S.ConflictRemove},
         {"auto letters before the last 5 of a 4-char name part are always marked",
          [&] {
-             S.AutoOn = 1, S.RenAutoKind = "Capital Letter", S.RenAutoPlace = "AutoBeforeNumChars";
+             S.AutoOn = 1, S.RenAutoKind = "Capital Letter", S.RenAutoPlace = AutoPlaceId::AutoBeforeNumChars;
              S.RenAutoBeforeNumChars = 5, S.RenAutoStartLetters = "A";
          },
          "ABCD", true, &S.ConflictAuto},
@@ -296,10 +301,10 @@ TEST_F(NamesTest, CharactersOutsideTheBasicPlaneStayWhole) {
         QString out;
         bool marked = false;
     };
-    auto slot = [](const char* s) { S.PriorityCount = 1, S.PrioritySlot1 = s; };
-    auto replace = [&](const char* type) { slot("Replace"), S.ReplaceType = type, S.ReplaceWith = "x"; };
-    auto remove = [&](const char* type) { slot("Remove"), S.RemoveType = type; };
-    auto insert = [&](const char* type) { slot("Insert"), S.InsertType = type, S.InsertText = "-"; };
+    auto slot = [](KeyName<SlotId> s) { S.PriorityCount = 1, S.PrioritySlot1 = s.id; };
+    auto replace = [&](KeyName<ReplaceTypeId> type) { slot("Replace"), S.ReplaceType = type.id, S.ReplaceWith = "x"; };
+    auto remove = [&](KeyName<RemoveTypeId> type) { slot("Remove"), S.RemoveType = type.id; };
+    auto insert = [&](KeyName<InsertTypeId> type) { slot("Insert"), S.InsertType = type.id, S.InsertText = "-"; };
     auto cased = [](const char* scope, const char* to) { S.CaseOn = 1, S.CaseScope = scope, S.CaseTo = to; };
     const Case cases[] = {
         {"insert after 1", e + "a", [&] { insert("InsertAfterNumChars"), S.InsertAfterN = 1; }, e + "-a"},
@@ -345,19 +350,19 @@ TEST_F(NamesTest, CharactersOutsideTheBasicPlaneStayWhole) {
          [&] { S.HandleOn = 1, S.HandleWhat = e.left(1), S.RenHandleMode = 0; }, e + "a"},
         {"auto number after 1", e + "a",
          [&] {
-             S.AutoOn = 1, S.RenAutoKind = "Number", S.RenAutoPlace = "AutoAfterNumChars";
+             S.AutoOn = 1, S.RenAutoKind = "Number", S.RenAutoPlace = AutoPlaceId::AutoAfterNumChars;
              S.RenAutoAfterNumChars = 1, S.RenAutoStartNumber = 7;
          },
          e + "7a"},
         {"auto letters before last 1", "a" + e,
          [&] {
-             S.AutoOn = 1, S.RenAutoKind = "Capital Letter", S.RenAutoPlace = "AutoBeforeNumChars";
+             S.AutoOn = 1, S.RenAutoKind = "Capital Letter", S.RenAutoPlace = AutoPlaceId::AutoBeforeNumChars;
              S.RenAutoBeforeNumChars = 1, S.RenAutoStartLetters = "K";
          },
          "aK" + e},
         {"auto letters after 3 of 2 characters are missing", "a" + e,
          [&] {
-             S.AutoOn = 1, S.RenAutoKind = "Capital Letter", S.RenAutoPlace = "AutoAfterNumChars";
+             S.AutoOn = 1, S.RenAutoKind = "Capital Letter", S.RenAutoPlace = AutoPlaceId::AutoAfterNumChars;
              S.RenAutoAfterNumChars = 3, S.RenAutoStartLetters = "K";
          },
          "a" + e, true},
@@ -380,12 +385,12 @@ TEST_F(NamesTest, CharactersOutsideTheBasicPlaneStayWhole) {
 TEST_F(NamesTest, MarkedRowsSkippedByPositionalButRewrittenByWholeName) {
     Select({"ABCD.t", "ABCDEF.t", "ZZZZZZ.t"});
     S.PriorityCount = 2;
-    S.PrioritySlot1 = "Insert";
-    S.PrioritySlot2 = "Replace";
-    S.InsertType = "InsertAfterNumChars";
+    S.PrioritySlot1 = SlotId::Insert;
+    S.PrioritySlot2 = SlotId::Replace;
+    S.InsertType = InsertTypeId::InsertAfterNumChars;
     S.InsertAfterN = 5;
     S.InsertText = "+";
-    S.ReplaceType = "ReplaceAString";
+    S.ReplaceType = ReplaceTypeId::ReplaceAString;
     S.ReplaceString = "A";
     S.ReplaceWith = "a";
     FinalizeNewNames();
@@ -405,7 +410,7 @@ TEST_F(NamesTest, MarkedRowsSkippedByPositionalButRewrittenByWholeName) {
     S.CaseTo = "Upper Case";
     S.AutoOn = 1;
     S.RenAutoKind = "Number";
-    S.RenAutoPlace = "AutoAfterNumChars";
+    S.RenAutoPlace = AutoPlaceId::AutoAfterNumChars;
     S.RenAutoAfterNumChars = 0;
     S.RenAutoStartNumber = 1;
     FinalizeNewNames();
@@ -414,36 +419,36 @@ TEST_F(NamesTest, MarkedRowsSkippedByPositionalButRewrittenByWholeName) {
     Select({"ab.t", "cd.t"});
     S.ComboClearString[1] = "#$#";
     S.PriorityCount = 1;
-    S.PrioritySlot1 = "Replace";
-    S.ReplaceType = "ReplaceFileName";
+    S.PrioritySlot1 = SlotId::Replace;
+    S.ReplaceType = ReplaceTypeId::ReplaceFileName;
     S.ReplaceWith = "n";
     FinalizeNewNames();
     EXPECT_EQ(NewNames(), QStringList({"n.t", "n.t"}));
 }
 
 TEST_F(NamesTest, PriorityOrderChangesTheResult) {
-    auto run = [&](const char* first, const char* second) {
+    auto run = [&](SlotId first, SlotId second) {
         ResetState();
         Select({"abc.t"});
         S.PriorityCount = 2;
         S.PrioritySlot1 = first;
         S.PrioritySlot2 = second;
-        S.InsertType = "InsertAfterNumChars";
+        S.InsertType = InsertTypeId::InsertAfterNumChars;
         S.InsertAfterN = 0;
         S.InsertText = "x";
-        S.RemoveType = "RemoveAString";
+        S.RemoveType = RemoveTypeId::RemoveAString;
         S.RemoveString = "xa";
         FinalizeNewNames();
         return SelectionNewName(0);
     };
-    EXPECT_EQ(run("Insert", "Remove"), "bc.t");
-    EXPECT_EQ(run("Remove", "Insert"), "xabc.t");
+    EXPECT_EQ(run(SlotId::Insert, SlotId::Remove), "bc.t");
+    EXPECT_EQ(run(SlotId::Remove, SlotId::Insert), "xabc.t");
     // Case runs before Auto, so the running value is never case-converted; a slot "Auto" runs it too.
     ResetState();
     Select({"ab.t"});
     S.CaseOn = 1, S.CaseScope = "FileName", S.CaseTo = "Lower Case";
-    S.PriorityCount = 1, S.PrioritySlot1 = "Auto";
-    S.RenAutoKind = "Capital Letter", S.RenAutoPlace = "AutoAfterNumChars", S.RenAutoStartLetters = "Q";
+    S.PriorityCount = 1, S.PrioritySlot1 = SlotId::Auto;
+    S.RenAutoKind = "Capital Letter", S.RenAutoPlace = AutoPlaceId::AutoAfterNumChars, S.RenAutoStartLetters = "Q";
     FinalizeNewNames();
     EXPECT_EQ(SelectionNewName(0), "Qab.t");
 }
@@ -458,7 +463,7 @@ TEST_F(NamesTest, AutoNumbersAndLetters) {
         Select(files);
         S.AutoOn = 1;
         S.RenAutoKind = "Number";
-        S.RenAutoPlace = "AutoBeforeNumChars";
+        S.RenAutoPlace = AutoPlaceId::AutoBeforeNumChars;
         S.RenAutoBeforeNumChars = 0;
         S.RenAutoStartNumber = start;
         S.RenAutoZeroFill = zeros;
@@ -479,7 +484,7 @@ TEST_F(NamesTest, AutoNumbersAndLetters) {
     // A row too short for its place takes no number; the next row gets it.
     ResetState();
     Select({"abcd.t", "a.t", "wxyz.t"});
-    S.AutoOn = 1, S.RenAutoKind = "Number", S.RenAutoPlace = "AutoAfterNumChars", S.RenAutoAfterNumChars = 2;
+    S.AutoOn = 1, S.RenAutoKind = "Number", S.RenAutoPlace = AutoPlaceId::AutoAfterNumChars, S.RenAutoAfterNumChars = 2;
     S.RenAutoStartNumber = 5;
     FinalizeNewNames();
     EXPECT_EQ(NewNames(), QStringList({"ab5cd.t", "a.t", "wx6yz.t"}));
@@ -489,7 +494,7 @@ TEST_F(NamesTest, AutoNumbersAndLetters) {
     // Letters count like an odometer and stop after the top, leaving later rows unmarked.
     ResetState();
     Select({"a.t", "b.t", "c.t", "d.t"});
-    S.AutoOn = 1, S.RenAutoKind = "Capital Letter", S.RenAutoPlace = "AutoAfterAString";
+    S.AutoOn = 1, S.RenAutoKind = "Capital Letter", S.RenAutoPlace = AutoPlaceId::AutoAfterAString;
     S.RenAutoAfterString = ".", S.RenAutoStartLetters = "YZ";
     S.ComboName = QStringList({"a_", "b_", "c_", "d_"});
     S.RenAutoAfterString = "_";
@@ -497,7 +502,7 @@ TEST_F(NamesTest, AutoNumbersAndLetters) {
     EXPECT_EQ(S.ComboName, QStringList({"a_YZ", "b_ZA", "c_ZB", "d_ZC"}));
     ResetState();
     Select({"a.t", "b.t", "c.t"});
-    S.AutoOn = 1, S.RenAutoKind = "Small Letter", S.RenAutoPlace = "AutoBeforeAString";
+    S.AutoOn = 1, S.RenAutoKind = "Small Letter", S.RenAutoPlace = AutoPlaceId::AutoBeforeAString;
     S.RenAutoBeforeString = "a", S.RenAutoStartLetters = "zz";
     S.ComboName = QStringList({"a", "xa", "ya"});
     FinalizeNewNames();
@@ -540,7 +545,7 @@ TEST_F(NamesTest, LetterCapacityCheckUsesTheCommittedLetters) {
     // The capacity matches what the letters really give: "ZZY" names two rows, then the run ends.
     ResetState();
     Select({"a.t", "b.t", "c.t"});
-    S.AutoOn = 1, S.RenAutoKind = "Capital Letter", S.RenAutoPlace = "AutoAfterNumChars";
+    S.AutoOn = 1, S.RenAutoKind = "Capital Letter", S.RenAutoPlace = AutoPlaceId::AutoAfterNumChars;
     S.RenAutoStartLetters = "ZZY";
     FinalizeNewNames();
     EXPECT_EQ(NewNames(), QStringList({"ZZYa.t", "ZZZb.t", "c.t"}));
@@ -552,7 +557,7 @@ TEST_F(NamesTest, SmallLettersAbNameExactly675Files) {
         files << QStringLiteral("f%1.t").arg(i);
     }
     Select(files);
-    S.AutoOn = 1, S.RenAutoKind = "Small Letter", S.RenAutoPlace = "AutoAfterNumChars";
+    S.AutoOn = 1, S.RenAutoKind = "Small Letter", S.RenAutoPlace = AutoPlaceId::AutoAfterNumChars;
     S.RenAutoAfterNumChars = 0, S.RenAutoStartLetters = "ab";
     FinalizeNewNames();
     QSet<QString> letters;

@@ -270,7 +270,7 @@ TEST_F(HelpFit, WindowAndMessageFitTheSmallestScreen) {
         EXPECT_EQ(cutTexts(f), QStringList());
         click(*static_cast<help::FrmMessage&>(f).ImageOK);
     });
-    help::HM.MessageKey = QStringLiteral("MessageSmallScreen");
+    help::HM.MessageKey = help::HelpMessageId::MessageSmallScreen;
     help::ShowProgramMessage();
 }
 

@@ -349,7 +349,7 @@ TEST_F(HelpMessageBox, CaptionHeadAndUnknownKeys) {
     ModalScript script;
     script.expect("frmMessage", NoteAndOK(seen));
     help::HS.ProfileNickName = "Amblet";
-    help::HM.MessageKey = "MessageRunParentError";
+    help::HM.MessageKey = help::HelpMessageId::MessageRunParentError;
     help::ShowParentMessage();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].caption, "Zantipo");
@@ -358,7 +358,7 @@ TEST_F(HelpMessageBox, CaptionHeadAndUnknownKeys) {
     EXPECT_TRUE(help::HM.MessageKey.isEmpty() && help::HM.MessageButtons.isEmpty() &&
                 help::HM.MessageReply.isEmpty());
     // The parent builder shows nothing for a key it does not know.
-    help::HM.MessageKey = "MessageSmallScreen";
+    help::HM.MessageKey = help::HelpMessageId::MessageSmallScreen;
     help::ShowParentMessage();
     EXPECT_EQ(script.count(), 1);
 }
@@ -398,7 +398,7 @@ TEST_F(HelpMessageBox, KeyboardAnswersTheBoxAsItOpens) {
             QTest::keyClick(target ? target : WindowOf(f), k);
             QCoreApplication::processEvents();
         });
-        help::HM.MessageKey = "MessageRunParentError";
+        help::HM.MessageKey = help::HelpMessageId::MessageRunParentError;
         help::ShowParentMessage();
         script.verifyDone();
         EXPECT_FALSE(help::frmMessage().Loaded());

@@ -2,7 +2,8 @@
 # What each folder may include. The build already refuses a header outside a target's layers (each
 # target's include folder holds links to its own folders only); this check states the rule per folder,
 # also for what the include path cannot stop: a "../" path, <QtWidgets/…> through Qt's own root
-# folder, a header private to its folder, and a folder with no rule at all.
+# folder, a header private to its folder, and a folder with no rule at all. Every build runs it
+# before the libraries (and the tests run it too).
 #
 #   check_layers.sh SOURCE_DIR QT_HEADERS_DIR
 #
@@ -40,6 +41,7 @@ rule tests/criteria    "criteria mainwindow core engine forms platform support" 
 rule tests/mainwindow  "mainwindow criteria core engine forms platform support" "QtCore QtGui QtWidgets QtTest"
 rule tests/help        "help forms platform core/family_codes.h core/keys.h support"    "QtCore QtGui QtWidgets QtTest"
 rule tests/platform    "platform forms support"                             "QtCore QtGui QtWidgets QtTest"
+rule tests/forms       "forms platform support"                             "QtCore QtGui QtWidgets QtTest"
 # A stand-in for a window file, built to see the compiler refuse a reach behind the controls.
 rule tests/layers      "forms platform"                                     "QtCore QtGui"
 
@@ -48,21 +50,28 @@ rule tests/layers      "forms platform"                                     "QtC
 declare -A private_to
 private_to[forms/forms_p.h]="src/forms tests/support"
 # The tests' own way to the widget behind a control and the window behind a form: no program file.
-private_to[forms/forms_testing.h]="tests/support tests/core tests/criteria tests/mainwindow tests/help tests/platform"
+private_to[forms/forms_testing.h]="tests/support tests/core tests/criteria tests/mainwindow tests/help tests/platform tests/forms"
+# What opens a control's widget and a form's window: the runtime's and the testing header's alone.
+private_to[forms/forms_reach.h]="src/forms"
 
 declare -A module_of
-qt_module() {  # the Qt module folder that holds header $1, or nothing
-    local name=$1
+qt_module() {  # sets module to the Qt module folder that holds header $1, or to nothing
+    local name=$1 found
     if [[ $name == */* ]]; then
-        echo "${name%%/*}"
+        module=${name%%/*}
         return
     fi
     if [[ -z ${module_of[$name]+set} ]]; then
-        local found
-        found=$(cd "$qt_headers" && ls -d Qt*/"$name" 2>/dev/null | head -n1)
-        module_of[$name]=${found%%/*}
+        module_of[$name]=
+        for found in "$qt_headers"/Qt*/"$name"; do
+            if [[ -e $found ]]; then
+                found=${found%/*}
+                module_of[$name]=${found##*/}
+                break
+            fi
+        done
     fi
-    echo "${module_of[$name]}"
+    module=${module_of[$name]}
 }
 
 in_list() {  # is word $1 in the space-separated list $2
@@ -78,42 +87,45 @@ fault() {
 }
 
 cd "$source_dir" || exit 2
-while IFS= read -r -d '' file; do
+mapfile -d '' files < <(find src apps tests -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.cxx' \) -print0 | sort -z)
+for file in "${files[@]}"; do
     folder=${file%/*}
-    if [[ -z ${projects[$folder]+set} ]]; then
-        fault "$file" "the folder $folder has no rule of what it may include"
-        continue
-    fi
-    while IFS= read -r line; do
-        number=${line%%:*}
-        [[ ${line#*:} =~ include[[:space:]]*([<\"][^>\"]*[>\"]) ]] || continue
-        target=${BASH_REMATCH[1]}
-        where="$file:$number"
-        case $target in
-        \"*\")
-            header=${target:1:${#target}-2}
-            if [[ $header == *..* ]]; then
-                fault "$where" "$header: a path that climbs out of the folder"
-            elif [[ $header != */* ]]; then
-                [[ -e $folder/$header ]] || fault "$where" "$header is not beside the file"
-            elif ! in_list "${header%%/*}" "${projects[$folder]}" && ! in_list "$header" "${projects[$folder]}"; then
-                fault "$where" "$header: $folder may include only ${projects[$folder]}"
-            elif [[ -n ${private_to[$header]+set} ]] && ! in_list "$folder" "${private_to[$header]}"; then
-                fault "$where" "$header is private to ${private_to[$header]}"
-            fi
-            ;;
-        \<Q*\>)
-            header=${target:1:${#target}-2}
-            module=$(qt_module "$header")
-            if [[ -z $module ]]; then
-                fault "$where" "<$header> is in no Qt module"
-            elif ! in_list "$module" "${modules[$folder]}"; then
-                fault "$where" "<$header> is $module: $folder may use only ${modules[$folder]}"
-            fi
-            ;;
-        esac
-    done < <(grep -nE '^[[:space:]]*#[[:space:]]*include' "$file")
-done < <(find src apps tests -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.cxx' \) -print0 | sort -z)
+    [[ -n ${projects[$folder]+set} ]] || fault "$file" "the folder $folder has no rule of what it may include"
+done
+# One grep over every file: the check runs in every build.
+while IFS= read -r line; do
+    file=${line%%:*}
+    line=${line#*:}
+    folder=${file%/*}
+    [[ -n ${projects[$folder]+set} ]] || continue
+    number=${line%%:*}
+    [[ ${line#*:} =~ include[[:space:]]*([<\"][^>\"]*[>\"]) ]] || continue
+    target=${BASH_REMATCH[1]}
+    where="$file:$number"
+    case $target in
+    \"*\")
+        header=${target:1:${#target}-2}
+        if [[ $header == *..* ]]; then
+            fault "$where" "$header: a path that climbs out of the folder"
+        elif [[ $header != */* ]]; then
+            [[ -e $folder/$header ]] || fault "$where" "$header is not beside the file"
+        elif ! in_list "${header%%/*}" "${projects[$folder]}" && ! in_list "$header" "${projects[$folder]}"; then
+            fault "$where" "$header: $folder may include only ${projects[$folder]}"
+        elif [[ -n ${private_to[$header]+set} ]] && ! in_list "$folder" "${private_to[$header]}"; then
+            fault "$where" "$header is private to ${private_to[$header]}"
+        fi
+        ;;
+    \<Q*\>)
+        header=${target:1:${#target}-2}
+        qt_module "$header"
+        if [[ -z $module ]]; then
+            fault "$where" "<$header> is in no Qt module"
+        elif ! in_list "$module" "${modules[$folder]}"; then
+            fault "$where" "<$header> is $module: $folder may use only ${modules[$folder]}"
+        fi
+        ;;
+    esac
+done < <(((${#files[@]})) && grep -HnE '^[[:space:]]*#[[:space:]]*include' "${files[@]}")
 
 if ((faults)); then
     echo "$faults include(s) outside their layer" >&2

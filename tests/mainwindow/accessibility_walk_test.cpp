@@ -195,7 +195,7 @@ TEST_F(AccessibilityWalk, AKeyPressThatClosesAPanelOrDialogGivesTheFocusBackToIt
     press(*M().CommandChoiceHide);
     EXPECT_EQ(on(M()), "CommandViewChoice");
     S.PriorityCount = 2;
-    S.SetButKey = QStringLiteral("setButGlobal");
+    S.SetButKey = SetButId::setButGlobal;
     SetButtons();
     press(*M().CommandViewPriority);
     ASSERT_TRUE(M().FramePriority->Visible());
@@ -367,6 +367,41 @@ TEST_F(AccessibilityWalk, DisabledButtonsShowTheirCaptionsDisabled) {
     EXPECT_TRUE(answered);
 }
 
+// On a first start the window is built after the name question, when a live bridge is already
+// listening and asks for the folder list while it is being built: its entries open all the same.
+TEST_F(AccessibilityWalk, OnAFirstStartAToolStillOpensAFolderByItsEntry) {
+    UnloadEveryForm();
+    ResetState();
+    store_->values.clear();  // no name and no settings yet: a first start
+    QFile::remove(prog_ + "Quorvan/Set.Kastrel");
+    system_->dayOfMonth = 25;
+    QDir().mkpath(prog_ + "sub");
+    BridgeAsksWhileBuilt bridge;
+    ModalScript script;
+    script
+        .expect(kMessageBox,
+                [](Form& f) {
+                    auto& box = static_cast<FrmMessage&>(f);
+                    box.TextInput0->UserTypes(QStringLiteral("Mira"));
+                    box.CommandOK->UserClicks();
+                })
+        .expect(kMessageBox, [](Form& f) { static_cast<FrmMessage&>(f).CommandOK->UserClicks(); });
+    Main();
+    script.verifyDone();
+    ASSERT_TRUE(M().Visible());
+    ASSERT_GT(bridge.asked(), 0);
+    ASSERT_EQ(M().Dir1->Path() + "/", prog_);
+    const int row = accessibleItems(*M().Dir1).indexOf("sub");
+    ASSERT_GE(row, 0);
+    QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(WidgetOf(*M().Dir1))->child(row);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_NE(entry->actionInterface(), nullptr);
+    EXPECT_EQ(entry->actionInterface()->actionNames().value(0), QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(activateThroughAccessibility(*M().Dir1, row));
+    EXPECT_EQ(M().Dir1->Path(), prog_ + "sub");
+    EXPECT_EQ(M().File1->Path(), prog_ + "sub");
+}
+
 using FolderDialogWalk = dialog::DialogTest;
 
 TEST_F(FolderDialogWalk, TheFolderDialogIsWalkedAndEscapeCancelsIt) {
@@ -508,6 +543,12 @@ TEST_F(AccessibilityWalk, EnterOrEscapeInABoxGoesOnAsAKeyOnItsButtonDoes) {
          main, "File2"},
         {"Escape in Easy Process's name box", easy, Qt::Key_Escape, [] { EXPECT_FALSE(S.EasyProcessMode); },
          main, "CheckEasyProcess"},
+        {"Escape in the file list Easy Process works on",
+         [&] {
+             easy();
+             return M().File2;
+         },
+         Qt::Key_Escape, [] { EXPECT_FALSE(S.EasyProcessMode); }, main, "CheckEasyProcess"},
         {"Enter in Create Folder's name box",
          [&] {
              pressOn(*M().CommandAction, Qt::Key_Return);
@@ -569,6 +610,124 @@ TEST_F(AccessibilityWalk, ARefusedEasyProcessNameTakesTheFocusBackToItsBox) {
         script.verifyDone();
         ASSERT_EQ(FilesIn(work_), (QStringList{"a.txt", "b.txt"}));
         EXPECT_EQ(focused(M()), M().TextSingleProcessName);
+    }
+}
+
+// The folder dialog is built when it is first reached, while a live bridge is listening: a tool
+// still opens the folders of its list, and so chooses an existing destination.
+TEST_F(FolderDialogWalk, AToolOpensAFolderOfTheDialogBuiltWhileItListens) {
+    BridgeAsksWhileBuilt bridge;
+    OpenDestination();
+    ASSERT_TRUE(frmMove().Visible());
+    ASSERT_GT(bridge.asked(), 0);
+    frmMove().Dir1->SetPath(root_);
+    const int row = accessibleItems(*frmMove().Dir1).indexOf("b");
+    ASSERT_GE(row, 0);
+    QAccessibleInterface* entry =
+        QAccessible::queryAccessibleInterface(WidgetOf(*frmMove().Dir1))->child(row);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_NE(entry->actionInterface(), nullptr);
+    EXPECT_EQ(entry->actionInterface()->actionNames().value(0), QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(activateThroughAccessibility(*frmMove().Dir1, row));
+    EXPECT_EQ(frmMove().Dir1->Path(), Dir("b"));
+    EXPECT_EQ(S.DestPathPending, Slash("b")) << "the destination follows, as after a double click";
+}
+
+}  // namespace
+}  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+// Every box with an input rule, written into by a tool through the text interface as dictation and
+// switch tools write: the tool's call comes back before any explanation shows, and what the rule
+// refuses does not stay in the box.
+TEST_F(AccessibilityWalk, AToolsWriteIntoABoxWithARuleReturnsBeforeAnyExplanation) {
+    struct Row {
+        const char* box;
+        std::function<TextBox*()> open;
+        QString write, lands;
+        int explained;
+    };
+    const std::vector<Row> rows = {
+        {"File Selection, maximum",
+         [this] {
+             EXPECT_TRUE(click(*M().CommandSelection));
+             EXPECT_TRUE(click(*M().OptionSelection[1]));
+             return M().TextSelectionMaxFile;
+         },
+         "1x", "1", 1},
+        {"File Selection, number of files",
+         [this] {
+             EXPECT_TRUE(click(*M().CommandSelection));
+             EXPECT_TRUE(click(*M().OptionSelection[1]));
+             EXPECT_TRUE(click(*M().OptionSelectionNum[1]));
+             return M().TextSelectionNumFile;
+         },
+         "3x", "3", 1},
+        {"File Selection, skip",
+         [this] {
+             EXPECT_TRUE(click(*M().CommandSelection));
+             EXPECT_TRUE(click(*M().OptionSelection[1]));
+             EXPECT_TRUE(click(*M().OptionSelectionNum[1]));
+             return M().TextSelectionNumSkip;
+         },
+         "05", "5", 1},
+        {"Easy Process, name",
+         [this] {
+             OpenWork({"a.txt"});
+             EXPECT_TRUE(click(*M().CheckEasyProcess));
+             EXPECT_TRUE(clickFile(*M().File2, "a.txt"));
+             return M().TextSingleProcessName;
+         },
+         "b/c", "a", 1},
+        {"Easy Process, extension",
+         [this] {
+             OpenWork({"a.txt"});
+             EXPECT_TRUE(click(*M().CheckEasyProcess));
+             EXPECT_TRUE(clickFile(*M().File2, "a.txt"));
+             return M().TextSingleProcessExt;
+         },
+         "t-t", "txt", 1},
+        {"Insert This",
+         [this] {
+             EXPECT_TRUE(click(*M().CommandRenameCriteria));
+             EXPECT_TRUE(click(*frmRen().CheckInsert));
+             EXPECT_TRUE(choose(*frmRen().ComboInsert, 1));
+             return frmRen().TextInsertThis;
+         },
+         "X#", "X", 1},
+        {"new extension",
+         [this] {
+             EXPECT_TRUE(click(*M().CommandRenameCriteria));
+             EXPECT_TRUE(click(*frmRen().CheckExt));
+             return frmRen().TextExt;
+         },
+         "m d", "md", 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.box);
+        TearDown();
+        SetUp();
+        TextBox* box = row.open();
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->EffectivelyVisible() && box->EffectivelyEnabled());
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(WidgetOf(*box));
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(a->editableTextInterface(), nullptr);
+        bool returned = false, allAfter = true;
+        ModalScript script;
+        for (int i = 0; i < row.explained; ++i)
+            script.expect(kMessageBox, [&](Form& f) {
+                allAfter = allAfter && returned;
+                static_cast<FrmMessage&>(f).CommandOK->UserClicks();
+            });
+        a->editableTextInterface()->replaceText(0, a->textInterface()->characterCount(), row.write);
+        returned = true;
+        QCoreApplication::processEvents();
+        script.verifyDone();
+        EXPECT_TRUE(allAfter) << "the tool waited for an explanation to be answered";
+        EXPECT_EQ(box->Text(), row.lands);
     }
 }
 

@@ -286,7 +286,7 @@ TEST_F(ButtonPictures, TheMessageBoxShowsItsDisabledButtonDisabled) {
         EXPECT_TRUE(ctl(kMessageBox, "LabelOK").EffectivelyEnabled());
         click(ctl(kMessageBox, "CommandOK"));
     });
-    S.MessageKey = QStringLiteral("MessageDriveNotReady");
+    S.MessageKey = MessageId::MessageDriveNotReady;
     MessageShowWork();
     script.verifyDone();
 }

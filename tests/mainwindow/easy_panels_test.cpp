@@ -192,7 +192,7 @@ TEST_F(EasyProcess, CopyOrMoveChosenAfterANewNameTakesTheFileUnderItsOwnName) {
         EXPECT_EQ(Name().BackColor(), 0xE0E0E0u);
         EXPECT_EQ(caption(*m.LabelSingleProcessName), "Name");
         EXPECT_EQ(caption(*m.LabelSingleProcessExt), "Extension");
-        EXPECT_EQ(caption(*m.LabelSingleProcess), S.ActionName);
+        EXPECT_EQ(caption(*m.LabelSingleProcess), ActionWords(S.ActionName));
         EXPECT_TRUE(Ready());
         ASSERT_TRUE(click(*m.CommandSingleProcess));
         EXPECT_EQ(FilesIn(dest_), QStringList{"a.txt"});
@@ -543,7 +543,7 @@ TEST_F(RunPanel, OneEntryPerProgramASingleOnePreselected) {
         FrmMain& m = M();
         EXPECT_TRUE(m.FrameRun->Visible());
         EXPECT_TRUE(S.ViewLocked);
-        EXPECT_EQ(S.PanelKey, "Family");
+        EXPECT_EQ(S.PanelKey, PanelId::Family);
         EXPECT_EQ(pictureId(*m.CommandRun), "AButton:6");
         EXPECT_EQ(Shown(), S.RunListNames);
         // The buttons lie under the last entry and inside the frame; the frame inside the window.
@@ -611,7 +611,7 @@ TEST_F(HelpPanel, PictureAlternatesAndASecondClickCloses) {
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(click(*M().CommandHelp));
         EXPECT_TRUE(M().FrameHelp->Visible());
-        EXPECT_EQ(S.PanelKey, "Help");
+        EXPECT_EQ(S.PanelKey, PanelId::Help);
         pictures << pictureId(*M().ImageHelpDefault);
         EXPECT_EQ(caption(*M().LabelInfo4), "You must finish with Help to continue.");
         ASSERT_TRUE(click(i == 0 ? *M().CommandHelpCancel : *M().CommandHelp));
@@ -667,7 +667,7 @@ TEST_F(HelpPanel, WebSiteOpensThePageOrReportsAndStaysOpen) {
     ASSERT_EQ(said.size(), 1);
     EXPECT_TRUE(said[0].startsWith("Could not run the Web Browser"));
     EXPECT_TRUE(M().FrameHelp->Visible());
-    EXPECT_EQ(S.PanelKey, "Help");
+    EXPECT_EQ(S.PanelKey, PanelId::Help);
 }
 
 // --- Information frames ---
@@ -692,7 +692,7 @@ TEST_F(InfoFrames, TheViewButtonsShowOneFrameAndHideBringsTheViewBack) {
         EXPECT_TRUE(m.FrameView->Visible());
         EXPECT_FALSE((m.*r.frame)->Visible());
     }
-    EXPECT_EQ(S.FrameKeySaved, "InfoFrame");
+    EXPECT_EQ(S.FrameKeySaved, FrameId::InfoFrame);
 }
 
 TEST_F(InfoFrames, NalvoChangesTheUserName) {
@@ -728,7 +728,7 @@ TEST_F(InfoFrames, AChosenPictureShowsAfterTheChooserAndAGoneOneShowsTheDefault)
 
     S.UserPicPath = pic;
     S.UserPicCaption = "Me";
-    S.SetButKey = "setButFrame";
+    S.SetButKey = SetButId::setButFrame;
     SetButtons();
     EXPECT_EQ(pictureId(*M().ImageUser), pic);
     EXPECT_EQ(pictureId(*M().ImageChoiceDefault), pic);
@@ -736,7 +736,7 @@ TEST_F(InfoFrames, AChosenPictureShowsAfterTheChooserAndAGoneOneShowsTheDefault)
     EXPECT_EQ(caption(*M().FrameChoice), "Wendral");
 
     QFile::remove(pic);
-    S.SetButKey = "setButFrame";
+    S.SetButKey = SetButId::setButFrame;
     SetButtons();
     EXPECT_EQ(pictureId(*M().ImageChoiceDefault), "ImageUser:default");
     EXPECT_EQ(pictureId(*M().ImageUser), "");

@@ -171,12 +171,12 @@ class DialogTest : public ::testing::Test {
     // What the Action panel's Set Destination does, with this pending action.
     void OpenDestination(int action = 4) {
         S.PanelOpen = true;
-        S.PanelKey = QStringLiteral("Action");
+        S.PanelKey = PanelId::Action;
         S.EditActionIndex = action;
         S.DestLabelText = action == 3 || action == 5 ? QStringLiteral("Move To This Folder :")
                                                      : QStringLiteral("Copy To This Folder :");
         S.MoveDestinationMode = true;
-        S.SetNullKey = QStringLiteral("setNullActionMovePath");
+        S.SetNullKey = SetNullId::setNullActionMovePath;
         SetNullByTag();
     }
     // What the choice frame's picture button does.
@@ -184,7 +184,7 @@ class DialogTest : public ::testing::Test {
         S.PictureDefaultSaved = S.PictureDefaultChosen;
         S.MoveListRefreshing = true;
         S.MovePictureMode = true;
-        S.SetNullKey = QStringLiteral("setNullActionMovePath");
+        S.SetNullKey = SetNullId::setNullActionMovePath;
         SetNullByTag();
     }
     // The user opens a folder of the dialog's folder list (a sub-folder by double click).

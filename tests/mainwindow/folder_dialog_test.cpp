@@ -1,5 +1,6 @@
 // The folder dialog as destination chooser: browsing, the pending destination, OK and Cancel, the
 // system-folder guard, drives and free space, and the folders made, renamed and deleted in it.
+#include <QAccessible>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QTest>
@@ -79,7 +80,7 @@ TEST_F(FolderDialogTest, WorkFolderAsDestinationKeepsOKDisabledThroughARefresh) 
     EXPECT_EQ(text(*M().TextActionMovePath), "");
     EXPECT_EQ(M().TextActionMovePath->BorderStyle(), 0);
     // The button refresh the dialog's opening sends no longer switches OK on.
-    S.SetButKey = QStringLiteral("setButOnlyActiveness");
+    S.SetButKey = SetButId::setButOnlyActiveness;
     SetButtons();
     EXPECT_FALSE(M().CommandActionMoveOK->Enabled());
     EXPECT_FALSE(MoveOKAllowed());
@@ -494,6 +495,33 @@ TEST_F(FolderDialogTest, BrowseAgainAndCancelGiveUpTheMadeFoldersButLeaveThemOnD
     EXPECT_FALSE(M().FrameActionMoveRemove->Visible());
     EXPECT_FALSE(M().FrameActionMoveCreate->Visible());
     EXPECT_TRUE(M().Dir1->Enabled());
+}
+
+// A dictation or switch tool writes the name through the text interface: the refused character is
+// dropped and explained, and the tool's call has come back before the explanation shows.
+TEST_F(FolderDialogTest, AToolsWriteOfABadNameReturnsBeforeItIsExplained) {
+    OpenDestination();
+    Browse(Dir("b"));
+    ASSERT_TRUE(click(*M().CommandActionMoveCreateNew));
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(WidgetOf(*M().TextActionMoveCreate));
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(a->text(QAccessible::Name), "New Folder Name");
+    ASSERT_NE(a->editableTextInterface(), nullptr);
+    bool returned = false, returnedWhenShown = false;
+    QStringList texts;
+    ModalScript script;
+    script.expect(kMessageBox, [&](Form& f) {
+        returnedWhenShown = returned;
+        NoteAndOK(texts)(f);
+    });
+    a->editableTextInterface()->replaceText(0, a->textInterface()->characterCount(), "txt-copies");
+    returned = true;
+    QCoreApplication::processEvents();
+    script.verifyDone();
+    EXPECT_TRUE(returnedWhenShown) << "the tool waited for the explanation to be answered";
+    EXPECT_EQ(texts, QStringList{kNameRule});
+    EXPECT_EQ(M().TextActionMoveCreate->Text(), "txtcopies");
+    EXPECT_TRUE(M().CommandActionMoveCreateOK->Enabled());
 }
 
 }  // namespace

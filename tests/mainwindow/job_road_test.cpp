@@ -53,7 +53,7 @@ TEST_F(JobRoad, EachActionPreviewsActsAndUndoes) {
         Go(dest_);
         OpenWork(start);
         CommitAction(c.action, c.attribute);
-        ASSERT_EQ(S.ActionName, QLatin1String(c.label));
+        ASSERT_EQ(ActionWords(S.ActionName), QLatin1String(c.label));
         if (c.renames) {
             InsertAtStart("2024_");
             RenameSet();
@@ -277,7 +277,7 @@ TEST_F(JobRoad, RejectTakesEachKindBack) {
     CommitAction(6);
     ASSERT_TRUE(S.ReadyToFinalize);
     ASSERT_TRUE(click(*M().CommandReject));
-    EXPECT_EQ(S.ActionName, "Rename");
+    EXPECT_EQ(S.ActionName, Action::Rename);
     EXPECT_EQ(S.HasSelection, 0);
     EXPECT_TRUE(selectedItems(*M().File1).isEmpty());
     EXPECT_EQ(caption(*M().FrameDisplayAction), "Rename");

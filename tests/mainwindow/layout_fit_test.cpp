@@ -193,7 +193,7 @@ TEST_P(LayoutFitTest, EveryStateOfTheMainWindowShowsItsTextsWhole) {
     click(*M().CommandInfoHide);
 
     S.PriorityCount = 2;
-    S.SetButKey = QStringLiteral("setButGlobal");
+    S.SetButKey = SetButId::setButGlobal;
     SetButtons();
     click(*M().CommandViewPriority);
     FitsWhole(M(), "Priority");
@@ -208,7 +208,7 @@ TEST_P(LayoutFitTest, EveryStateOfTheMainWindowShowsItsTextsWhole) {
     QImage(180, 120, QImage::Format_RGB32).save(picture);
     S.UserPicPath = picture;
     S.UserPicCaption = QStringLiteral("The picture of the user with a caption longer than its frame");
-    S.SetButKey = QStringLiteral("setButFrame");
+    S.SetButKey = SetButId::setButFrame;
     SetButtons();
     ASSERT_TRUE(M().FrameView->EffectivelyVisible());
     FitsWhole(M(), "user picture");
@@ -242,7 +242,7 @@ TEST_P(LayoutFitTest, EveryStateOfTheMainWindowShowsItsTextsWhole) {
 // only on demand.
 TEST_P(LayoutFitTest, ThePriorityBesideTheCriteriaShowsEachCaptionWhole) {
     S.PriorityCount = 2;
-    S.SetButKey = QStringLiteral("setButGlobal");
+    S.SetButKey = SetButId::setButGlobal;
     SetButtons();
     Frame& priority = *M().FramePriInfo;
     ASSERT_TRUE(priority.EffectivelyVisible());
@@ -297,7 +297,7 @@ TEST_P(LayoutFitTest, TheMessageBoxShowsALongMessageWhole) {
         }
         click(ctl(kMessageBox, "CommandCancel"));
     });
-    S.MessageKey = QStringLiteral("MessageHelpShow");
+    S.MessageKey = MessageId::MessageHelpShow;
     MessageShowWork();
     script.verifyDone();
 }

@@ -42,7 +42,7 @@ TEST_F(Leftovers, AbandonedPartialCopiesGoWithTheNextCopyIntoTheirFolder) {
 
     OpenWork({"a.txt"});
     CommitAction(4);
-    ASSERT_EQ(S.ActionName, QLatin1String("Copy"));
+    ASSERT_EQ(S.ActionName, Action::Copy);
     SelectByHand({"a.txt"});
     Preview();
     Finalize();

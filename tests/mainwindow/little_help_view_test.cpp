@@ -9,7 +9,7 @@ namespace {
 class LittleHelpView : public WindowTest {
   protected:
     void Refresh() {
-        S.SetButKey = "setButGlobal";
+        S.SetButKey = SetButId::setButGlobal;
         SetButtons();
     }
     QStringList Lines() {

@@ -24,11 +24,11 @@ void Press(FrmMessage& f, Qt::Key k, Control* at = nullptr) {
 class MessageKeysTest : public WindowTest {
   protected:
     enum Builder { Work, Ready, System };
-    void Show(const char* key, Builder builder, const Answer& answer) {
+    void Show(KeyName<MessageId> key, Builder builder, const Answer& answer) {
         ModalScript script;
         script.expect(kMessageBox, [answer](Form& f) { answer(static_cast<FrmMessage&>(f)); });
         S.MessageReply.clear();
-        S.MessageKey = QLatin1String(key);
+        S.MessageKey = key.id;
         if (builder == Ready)
             MessageShowReady();
         else if (builder == System)
@@ -43,27 +43,27 @@ class MessageKeysTest : public WindowTest {
 
 TEST_F(MessageKeysTest, EnterPressesOKAndEscapeCancel) {
     const struct {
-        const char* key;
+        KeyName<MessageId> key;
         bool ready;
         Qt::Key press;
         bool onCancel;  // the key goes to a focused Cancel button
-        const char* reply;
+        ReplyField reply;
     } cases[] = {
-        {"MessageReadyFoundConflict", true, Qt::Key_Return, false, "ReplyClearConflict"},
-        {"MessageReadyFoundConflict", true, Qt::Key_Enter, false, "ReplyClearConflict"},
-        {"MessageReadyFoundConflict", true, Qt::Key_Return, true, "ReplyClearConflict"},
-        {"MessageReadyFoundConflict", true, Qt::Key_Escape, false, "ReplyResetConlict"},
-        {"MessageHelpShow", false, Qt::Key_Return, false, "GoToWebSite"},  // Yes
-        {"MessageHelpShow", false, Qt::Key_Escape, false, ""},             // No
-        {"MessageReadyIncompleteRen", true, Qt::Key_Return, true, "CriteriaSetAgain"},
-        {"MessageReadyIncompleteRen", true, Qt::Key_Escape, true, ""},
+        {"MessageReadyFoundConflict", true, Qt::Key_Return, false, ReplyId::ReplyClearConflict},
+        {"MessageReadyFoundConflict", true, Qt::Key_Enter, false, ReplyId::ReplyClearConflict},
+        {"MessageReadyFoundConflict", true, Qt::Key_Return, true, ReplyId::ReplyClearConflict},
+        {"MessageReadyFoundConflict", true, Qt::Key_Escape, false, ReplyId::ReplyResetConlict},
+        {"MessageHelpShow", false, Qt::Key_Return, false, ReplyId::GoToWebSite},  // Yes
+        {"MessageHelpShow", false, Qt::Key_Escape, false, {}},                    // No
+        {"MessageReadyIncompleteRen", true, Qt::Key_Return, true, ReplyId::CriteriaSetAgain},
+        {"MessageReadyIncompleteRen", true, Qt::Key_Escape, true, {}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.key) + " key " + std::to_string(c.press) +
+        SCOPED_TRACE(std::string(KeyText(c.key.id)) + " key " + std::to_string(c.press) +
                      (c.onCancel ? " on Cancel" : ""));
         Show(c.key, c.ready ? Ready : Work,
              [&](FrmMessage& f) { Press(f, c.press, c.onCancel ? f.CommandCancel : nullptr); });
-        EXPECT_EQ(S.MessageReply, QLatin1String(c.reply));
+        EXPECT_EQ(S.MessageReply, c.reply);
     }
 }
 
@@ -118,9 +118,9 @@ TEST_F(MessageKeysTest, TheBoxOpensOnItsFirstControlAndTheNameBoxIsReadByItsQues
         EXPECT_FALSE(f.PictureMessage->AccessibleName().isEmpty());
         pressKey(f, Qt::Key_Space);
     });
-    EXPECT_EQ(S.MessageReply, QLatin1String("ReplyClearConflict"));
-    for (const char* key : {"MessageGetUserName", "MessageChangeUserName"}) {
-        SCOPED_TRACE(key);
+    EXPECT_EQ(S.MessageReply, ReplyId::ReplyClearConflict);
+    for (const MessageId key : {MessageId::MessageGetUserName, MessageId::MessageChangeUserName}) {
+        SCOPED_TRACE(std::string(KeyText(key)));
         Show(key, System, [](FrmMessage& f) {
             EXPECT_EQ(focused(f), f.TextInput0);
             EXPECT_EQ(f.TextInput0->AccessibleName(), caption(*f.LabelHead));

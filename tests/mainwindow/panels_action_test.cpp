@@ -80,7 +80,7 @@ TEST_F(ActionPanel, ReviewModeAndAttributeDecideOk) {
     EXPECT_EQ(M().LabelActionMust->Caption(), "Must select an Attribute to Set Attribute");
     Choose(M().OptionAttribute[3]);
     ClickIn(M().CommandActionOK);
-    EXPECT_EQ(S.ActionName, "Set Attribute");
+    EXPECT_EQ(S.ActionName, Action::SetAttribute);
     EXPECT_EQ(M().TextActionDestination->Text(), "Hidden");
     EXPECT_EQ(M().LabelActionDestination->Caption(), "Attribute :");
 }
@@ -142,10 +142,10 @@ TEST_F(ActionPanel, SetAttributeWithoutAnAttributeKeepsTheCommittedAction) {
     Open();
     Choose(M().OptionAction[7]);
     ASSERT_FALSE(M().CommandActionOK->Enabled());
-    S.PanelKey = QStringLiteral("Action");
+    S.PanelKey = PanelId::Action;
     SetValueByKey();  // a commit that gets here all the same
     EXPECT_EQ(S.ActionIndex, 4);
-    EXPECT_EQ(S.ActionName, "Copy");
+    EXPECT_EQ(S.ActionName, Action::Copy);
     EXPECT_EQ(S.EditActionIndex, 4);
     EXPECT_FALSE(S.OverwritePending);
     EXPECT_FALSE(M().FrameAction->Visible());
@@ -168,7 +168,7 @@ TEST_F(ActionPanel, TheDestinationIsChosenInTheFolderDialog) {
     EXPECT_FALSE(frmMove().Visible());
     // The dialog's OK commits the open panel.
     EXPECT_EQ(S.DestPath, dest_ + "/");
-    EXPECT_EQ(S.ActionName, "Move");
+    EXPECT_EQ(S.ActionName, Action::Move);
     EXPECT_EQ(M().TextActionDestination->Text(), dest_ + "/");
     EXPECT_EQ(M().LabelActionDestination->Caption(), "Move To :");
     EXPECT_FALSE(M().FrameAction->Visible());
@@ -198,7 +198,7 @@ TEST_F(ActionPanel, TheStartFolderIsNoDestinationUntilChosen) {
     EXPECT_FALSE(frmMove().CommandActionMoveOK->Enabled());
     Browse(dest_);
     ASSERT_TRUE(click(*frmMove().CommandActionMoveOK));
-    ASSERT_EQ(S.ActionName, "Move");
+    ASSERT_EQ(S.ActionName, Action::Move);
     Open();
     Choose(M().OptionAction[4]);
     EXPECT_TRUE(M().CommandActionOK->Enabled());
@@ -225,8 +225,8 @@ TEST_F(ActionPanel, WhileTheDialogIsOpenThePanelWaitsAndCancelRestoresFolderAndA
     M().CommandActionCancel->Click();
     M().CommandAction->Click();
     EXPECT_TRUE(M().FrameAction->Visible());
-    EXPECT_EQ(S.PanelKey, "Action");
-    EXPECT_EQ(S.ActionName, "Copy");
+    EXPECT_EQ(S.PanelKey, PanelId::Action);
+    EXPECT_EQ(S.ActionName, Action::Copy);
     ASSERT_TRUE(click(*frmMove().CommandActionMoveCancel));
     EXPECT_FALSE(frmMove().Visible());
     EXPECT_EQ(S.DestPath, dest_ + "/");
@@ -237,7 +237,7 @@ TEST_F(ActionPanel, WhileTheDialogIsOpenThePanelWaitsAndCancelRestoresFolderAndA
     EXPECT_TRUE(M().CommandActionBrowse->Enabled());
     EXPECT_FALSE(S.MoveDestinationMode);
     ClickIn(M().CommandActionCancel);
-    EXPECT_EQ(S.ActionName, "Copy");
+    EXPECT_EQ(S.ActionName, Action::Copy);
     EXPECT_FALSE(M().FrameAction->Visible());
 }
 
@@ -260,7 +260,7 @@ TEST_F(ActionPanel, SetDestinationOpensOnTheDestinationNotOnThePictureFolder) {
     Open();
     Choose(M().OptionAction[5]);
     ClickIn(M().CommandActionOK);
-    ASSERT_EQ(S.ActionName, "Move");
+    ASSERT_EQ(S.ActionName, Action::Move);
     Open();
     ClickIn(M().CommandActionBrowse);
     ASSERT_TRUE(frmMove().Visible());
@@ -287,7 +287,7 @@ TEST_F(ActionPanel, ClearActionCommitsRenameWithoutReviewMode) {
     CommitAction(4);
     ASSERT_EQ(S.NonDefaultCount, 1);
     ClickIn(M().CommandClearAction);
-    EXPECT_EQ(S.ActionName, "Rename");
+    EXPECT_EQ(S.ActionName, Action::Rename);
     EXPECT_EQ(S.ReviewMode, 0);
     EXPECT_EQ(S.NonDefaultCount, 0);
     EXPECT_FALSE(M().LabelReviewMode->Visible());

@@ -25,8 +25,8 @@ class PanelsTest : public WindowTest {
         }
     };
 
-    void Apply(const char* key) {
-        S.PanelKey = QLatin1String(key);
+    void Apply(KeyName<PanelId> key) {
+        S.PanelKey = key.id;
         SetValueByKey();
     }
     void ClickIn(CommandButton* b) { ASSERT_TRUE(click(*b)); }

@@ -203,7 +203,8 @@ TEST_F(OptionsPanel, SlotsHoldTheOperationsThatAreOnInTheChosenOrder) {
                 for (const QString& o : order)
                     if (on.contains(o))
                         expected << o;
-                const QStringList slots = QStringList{S.PrioritySlot1, S.PrioritySlot2, S.PrioritySlot3};
+                const QStringList slots =
+                    QStringList{S.PrioritySlot1.text(), S.PrioritySlot2.text(), S.PrioritySlot3.text()};
                 ASSERT_EQ(S.PriorityCount, expected.size());
                 ASSERT_EQ(slots.mid(0, S.PriorityCount), expected);
                 ASSERT_EQ(QSet<QString>(slots.begin(), slots.end()).size(), 3);  // each once
@@ -221,8 +222,8 @@ TEST_F(OptionsPanel, PriorityExamplesAndLabels) {
     M().ComboPriority3rd->SetListIndex(1);
     EXPECT_TRUE(M().CommandPriorityOK->Enabled());
     Apply("Priority");
-    EXPECT_EQ(S.PrioritySlot1, "Remove");
-    EXPECT_EQ(S.PrioritySlot2, "Insert");
+    EXPECT_EQ(S.PrioritySlot1, SlotId::Remove);
+    EXPECT_EQ(S.PrioritySlot2, SlotId::Insert);
     EXPECT_EQ(M().LabelPriority1st->Caption(), "1 - Remove");
     EXPECT_EQ(M().LabelPriority2nd->Caption(), "2 - Insert");
     EXPECT_EQ(M().LabelPriority3rd->Caption(), "");
@@ -240,8 +241,8 @@ TEST_F(OptionsPanel, PriorityExamplesAndLabels) {
 
     // With one operation on there is no order to show.
     Switch("Remove", false);
-    EXPECT_EQ(S.PrioritySlot1, "Insert");
-    S.PanelKey = QStringLiteral("RenameSet");
+    EXPECT_EQ(S.PrioritySlot1, SlotId::Insert);
+    S.PanelKey = PanelId::RenameSet;
     S.EditInsertPlace = 1;
     SetValueByKey();
     EXPECT_EQ(M().LabelPriority1st->Caption(), "");

@@ -58,7 +58,7 @@ TEST_F(PanelRoad, EveryActionFromThePanels) {
         } else {
             ClickIn(M().CommandActionCancel);  // Rename is already the action
         }
-        ASSERT_EQ(S.ActionName, QLatin1String(c.label));
+        ASSERT_EQ(ActionWords(S.ActionName), QLatin1String(c.label));
         ASSERT_FALSE(M().FrameAction->Visible());
 
         if (c.renames) {

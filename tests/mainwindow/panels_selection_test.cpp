@@ -82,7 +82,7 @@ TEST_F(SelectionPanel, OkAndPromptFollowTheKindAndWhatChanged) {
          [this](SelectionPanel&) {
              CommitRule(3, -1, 100, 0, 0, "jpg");
              panels::SetValueClearSelection();  // as an action or an undo leaves the list
-             S.SetButKey = "setButGlobal";
+             S.SetButKey = SetButId::setButGlobal;
              SetButtons();
          },
          none,
@@ -92,7 +92,7 @@ TEST_F(SelectionPanel, OkAndPromptFollowTheKindAndWhatChanged) {
          [this](SelectionPanel&) {
              CommitRule(1, 0, 100, 0);
              panels::SetValueClearSelection();  // as an action or an undo leaves the list
-             S.SetButKey = "setButGlobal";
+             S.SetButKey = SetButId::setButGlobal;
              SetButtons();
          },
          none,
@@ -346,7 +346,7 @@ TEST_F(SelectionPanel, AnEmptiedMaximumShowsZero) {
 
 TEST_F(SelectionPanel, TheButtonClosesItsOwnPanelAndOpensOnlyWhenNothingElseIsOpen) {
     Open();
-    EXPECT_EQ(S.PanelKey, "Selection");
+    EXPECT_EQ(S.PanelKey, PanelId::Selection);
     EXPECT_TRUE(S.ViewLocked);
     Open();  // second click: cancel
     EXPECT_FALSE(M().FrameSelection->Visible());
@@ -356,7 +356,7 @@ TEST_F(SelectionPanel, TheButtonClosesItsOwnPanelAndOpensOnlyWhenNothingElseIsOp
     ASSERT_TRUE(M().FrameRigidity->Visible());
     M().CommandSelection->Click();  // a click that reaches it all the same
     EXPECT_FALSE(M().FrameSelection->Visible());
-    EXPECT_EQ(S.PanelKey, "Options");
+    EXPECT_EQ(S.PanelKey, PanelId::Options);
 }
 
 }  // namespace

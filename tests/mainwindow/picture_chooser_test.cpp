@@ -52,7 +52,7 @@ TEST_F(PictureChooserTest, OpensWithoutAPictureOnTheWorkFolder) {
     EXPECT_FALSE(M().CommandActionMoveCreateNew->Visible());
     EXPECT_FALSE(M().LabelMoveSpaceFree->Visible());
     EXPECT_FALSE(M().CommandActionMoveOK->Enabled());
-    S.SetButKey = QStringLiteral("setButOnlyActiveness");
+    S.SetButKey = SetButId::setButOnlyActiveness;
     SetButtons();
     EXPECT_FALSE(M().CommandActionMoveOK->Enabled());
 }
@@ -69,7 +69,7 @@ TEST_F(PictureChooserTest, APreviewedPictureIsAppliedAndSavedOnOK) {
     EXPECT_TRUE(M().CommandActionMoveOK->Enabled());
     EXPECT_EQ(S.UserPicPath, "");  // nothing applied yet
 
-    S.FrameKey = QStringLiteral("ChoiceFrame");
+    S.FrameKey = FrameId::ChoiceFrame;
     ASSERT_TRUE(type(*M().TextActionMoveUser, "Me at sea"));
     windows_.calls.clear();
     ASSERT_TRUE(click(*M().CommandActionMoveOK));
@@ -81,7 +81,7 @@ TEST_F(PictureChooserTest, APreviewedPictureIsAppliedAndSavedOnOK) {
     EXPECT_EQ(S.UserPicCaption, "Me at sea");
     EXPECT_EQ(Saved("UserPic"), path);
     EXPECT_EQ(Saved("PicCaption"), "Me at sea");
-    EXPECT_EQ(S.FrameKey, "");
+    EXPECT_EQ(S.FrameKey, FrameKeyField());
     EXPECT_EQ(windows_.calls, QStringList{"SetButtons setButFrame"});
     const MainPicture shown = MainPictureFromProfile();
     EXPECT_EQ(shown.userImage.id(), path);

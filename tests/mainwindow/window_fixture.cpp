@@ -6,7 +6,7 @@
 namespace qv::test {
 
 void WindowTest::panels_CommitAction() {
-    S.PanelKey = QStringLiteral("Action");
+    S.PanelKey = PanelId::Action;
     SetValueByKey();
 }
 
@@ -23,12 +23,12 @@ void WindowTest::CommitRule(int kind, int numKind, int max, int skip, int number
     S.SelExtensionPending = kind == 3 ? text : QString();
     S.SelCaseSensitivePending = caseSensitive;
     S.SelKeepPending = keep;
-    S.PanelKey = QStringLiteral("Selection");
+    S.PanelKey = PanelId::Selection;
     SetValueByKey();
 }
 
 void WindowTest::RenameSet() {
-    S.PanelKey = QStringLiteral("RenameSet");
+    S.PanelKey = PanelId::RenameSet;
     SetValueByKey();
 }
 

@@ -118,8 +118,8 @@ TEST_F(WindowStates, CaptionsAndFacesFollowTheAction) {
 
 TEST_F(WindowStates, ALockedViewHidesTheAboutFrameAndShowsItAgain) {
     OpenWork({"a.txt"});
-    S.FrameKey = "AboutFrame";
-    S.SetButKey = "setButFrame";
+    S.FrameKey = FrameId::AboutFrame;
+    S.SetButKey = SetButId::setButFrame;
     SetButtons();
     EXPECT_TRUE(M().FrameAbout->Visible());
     EXPECT_EQ(caption(*M().LabelAboutProgName), "Quorvan");
@@ -135,9 +135,9 @@ TEST_F(WindowStates, ALockedViewHidesTheAboutFrameAndShowsItAgain) {
 
 TEST_F(WindowStates, RefreshLeavesTheKeyWhileTheCriteriaDialogOpens) {
     S.CriteriaDialogLoading = true;
-    S.SetButKey = "setButGlobal";
+    S.SetButKey = SetButId::setButGlobal;
     SetButtons();
-    EXPECT_EQ(S.SetButKey, "setButGlobal");
+    EXPECT_EQ(S.SetButKey, SetButId::setButGlobal);
     EXPECT_TRUE(S.CriteriaHelpShown);
     SetButtons();
     EXPECT_TRUE(S.SetButKey.isEmpty());
@@ -289,7 +289,7 @@ TEST_F(WindowStates, ASecondStartBringsTheMinimisedMessageForward) {
         windowRestored = !(window->windowState() & Qt::WindowMinimized);
         static_cast<FrmMessage&>(f).CommandOK->UserClicks();
     });
-    S.MessageKey = QStringLiteral("MessageDriveNotReady");
+    S.MessageKey = MessageId::MessageDriveNotReady;
     MessageShowWork();
     script.verifyDone();
     EXPECT_TRUE(restored) << "the message box stays minimised";

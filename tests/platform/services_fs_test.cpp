@@ -141,6 +141,37 @@ TEST_F(FileSystemTest, RenameAndMoveNeverReplaceATarget) {
     EXPECT_THROW(fs.MoveFile(path("two"), path("four")), PlatformError);  // moves files only
 }
 
+TEST_F(FileSystemTest, RenamesInAFolderAnswerAsRenamesByTheirPaths) {
+    write("a", "alpha");
+    write("c", "gamma");
+    write(QStringLiteral("\u00e9t\u00e9"), "summer");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+    write("sub/in", "inner");
+    using Result = FileSystem::RenameResult;
+    const struct {
+        const char* from;
+        const char* to;
+        Result result;
+    } rows[] = {
+        {"a", "b", Result::Done},
+        {"b", "c", Result::TargetTaken},
+        {"missing", "x", Result::SourceMissing},
+        {"\u00e9t\u00e9", "\u00fc", Result::Done},
+        {"sub/in", "sub/out", Result::Done},
+        {"b", "sub", Result::TargetTaken},
+    };
+    const std::unique_ptr<FileSystem::FolderRenames> renames = fs.RenamesIn(dir.path() + "/");
+    for (const auto& row : rows)
+        EXPECT_EQ(renames->RenameNoReplace(QString::fromUtf8(row.from), QString::fromUtf8(row.to)),
+                  row.result)
+            << row.from << " -> " << row.to;
+    EXPECT_EQ(read(path("b")), "alpha");
+    EXPECT_EQ(read(path("c")), "gamma");
+    EXPECT_EQ(read(path(QStringLiteral("\u00fc"))), "summer");
+    EXPECT_EQ(read(path("sub/out")), "inner");
+    EXPECT_EQ(entries(), QStringList({"b", "c", "sub", QStringLiteral("\u00fc")}));
+}
+
 TEST_F(FileSystemTest, WithoutNoReplaceRenameFilesAreLinkedAndFoldersChecked) {
     int calls = 0;
     fs.rename = [&calls](const QByteArray&, const QByteArray&) {

@@ -14,6 +14,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QTest>
 
 namespace qv::test {
@@ -892,6 +893,41 @@ bool accessibleAction(Control& c, const QString& action) {
     }
     runToolAction(*act, action);
     return true;
+}
+
+// Qt's own bridge hears of a list while the list is being built: it announces its new model from
+// inside its constructor, and the bridge asks for the list's accessibility there and then.
+class BridgeAsksWhileBuilt::Filter : public QObject {
+  public:
+    int asked = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::ChildAdded && qobject_cast<QListWidget*>(watched) &&
+            !seen_.contains(watched)) {
+            seen_.insert(watched);
+            QObject::connect(watched, &QObject::destroyed, this,
+                             [this](QObject* gone) { seen_.remove(gone); });
+            if (QAccessible::queryAccessibleInterface(watched))
+                ++asked;
+        }
+        return false;
+    }
+
+  private:
+    QSet<QObject*> seen_;
+};
+
+BridgeAsksWhileBuilt::BridgeAsksWhileBuilt() : filter_(std::make_unique<Filter>()) {
+    QCoreApplication::instance()->installEventFilter(filter_.get());
+}
+
+BridgeAsksWhileBuilt::~BridgeAsksWhileBuilt() {
+    QCoreApplication::instance()->removeEventFilter(filter_.get());
+}
+
+int BridgeAsksWhileBuilt::asked() const {
+    return filter_->asked;
 }
 
 QImage grab(Form& f) {

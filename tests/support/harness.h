@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 #include "forms/forms.h"
@@ -145,6 +146,21 @@ bool toggleThroughAccessibility(Control& list, int row);
 bool activateThroughAccessibility(Control& list, int row);
 // Runs a control's accessibility action by name ("Press", "Toggle").
 bool accessibleAction(Control& c, const QString& action);
+
+// While it lives, lists are asked for their accessibility as a live bridge asks for them: while they
+// are still being built (when a list gets its model), before the runtime has made them its own.
+class BridgeAsksWhileBuilt {
+  public:
+    BridgeAsksWhileBuilt();
+    ~BridgeAsksWhileBuilt();
+    BridgeAsksWhileBuilt(const BridgeAsksWhileBuilt&) = delete;
+    BridgeAsksWhileBuilt& operator=(const BridgeAsksWhileBuilt&) = delete;
+    int asked() const;  // lists asked so far
+
+  private:
+    class Filter;
+    std::unique_ptr<Filter> filter_;
+};
 
 // Window pictures.
 QImage grab(Form& f);

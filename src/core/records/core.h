@@ -48,7 +48,6 @@ struct FolderState {
     bool WorkInSystemFolder = false;
     int SystemHistoryMark = kNoHistoryMark;
     QString ProgPathUpper;
-    QString DestLabelText;
 };
 
 // Drives are mount points; a "drive object" is the mount point's path and its "letter" its name.
@@ -89,7 +88,6 @@ struct UserProfile {
 
 struct FamilyRunList {
     int RunListLast = -1;
-    int RunChoice = 0;
     QStringList RunListNames;
     QStringList RunListFolders;
     QStringList RunListPaths;
@@ -100,7 +98,7 @@ struct FamilyRunList {
 };
 
 struct MessageRequest {
-    QString MessageReply;
+    ReplyField MessageReply;
     MessageKeyField MessageKey;
     QString MessageReadyText;
     QString MessageHead;
@@ -111,11 +109,9 @@ struct MessageRequest {
                                // under the work message of a failed Easy Process
 };
 
-struct UserPicturePending {
-    QString PicturePathPending;
-    QString PictureCaptionPending;
-    QString PictureFolderPending;  // trailing "/"
-    QString PictureFilePending;
+// True from the first window's load until the main window is shown.
+struct StartUpState {
+    bool StartUpInProgress = false;
 };
 
 struct SizeScratch {
@@ -131,7 +127,7 @@ struct CoreRecords : ProgramIdentity,
                      UserProfile,
                      FamilyRunList,
                      MessageRequest,
-                     UserPicturePending,
+                     StartUpState,
                      SizeScratch {};
 
 }  // namespace qv

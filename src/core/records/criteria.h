@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/keys.h"
+
 namespace qv {
 
 // What the criteria dialog holds until OK.
@@ -39,7 +41,7 @@ struct RenameCriteriaPending {
 };
 
 // Choice indexes of the dialog; -1 is "no option chosen". RenHandleMode and RenAutoType, the
-// committed halves of two of these pairs, are held with the committed criteria (engine records).
+// committed halves of two of these pairs, are held with the committed criteria.
 struct CriteriaDialogState {
     int RenCaseOption = -1;
     int EditCaseOption = -1;
@@ -61,6 +63,80 @@ struct CriteriaDialogState {
     int EditAutoZeroFillIndex = 0;
 };
 
+// The committed rename criteria, written by the commit on OK (criteria/commit.cpp) and read by the
+// engine; a field its criterion does not use is ignored.
+struct RenameCriteria {
+    QString ExtNew;
+    QString CaseScope;
+    QString CaseTo;
+    QString HandleWhat;
+    QString HandleWith;
+    int RenHandleMode = -1;  // none
+    QString SpaceWith;
+    InsertTypeField InsertType;
+    QString InsertText;
+    int InsertAfterN = 0;
+    int InsertBeforeN = 0;
+    QString InsertAfterString;
+    QString InsertBeforeString;
+    ReplaceTypeField ReplaceType;
+    QString ReplaceWith;
+    QString ReplaceString;
+    int ReplaceCharCount = 0;
+    int ReplaceAfterN = 0;
+    int ReplaceBeforeN = 0;
+    QString ReplaceAfterString;
+    QString ReplaceBeforeString;
+    RemoveTypeField RemoveType;
+    QString RemoveString;
+    int RemoveCharCount = 0;
+    int RemoveAfterN = 0;
+    int RemoveBeforeN = 0;
+    QString RemoveAfterString;
+    QString RemoveBeforeString;
+};
+
+struct AutoCriterion {
+    int RenAutoType = 0;  // 1 number, 2 letters
+    QString RenAutoKind;  // "Number", "Capital Letter", "Small Letter"
+    AutoPlaceField RenAutoPlace;
+    int RenAutoZeroFill = 0;
+    int RenAutoStartNumber = 0;
+    QString RenAutoStartLetters;
+    int RenAutoAfterNumChars = 0;
+    int RenAutoBeforeNumChars = 0;
+    QString RenAutoAfterString;
+    QString RenAutoBeforeString;
+    bool RenAutoSmall = false;
+};
+
+// Each switch is on only when it holds exactly 1.
+struct CriterionSwitches {
+    int ExtensionOn = 0;
+    int CaseOn = 0;
+    int HandleOn = 0;
+    int SpaceOn = 0;
+    int InsertOn = 0;
+    int ReplaceOn = 0;
+    int RemoveOn = 0;
+    int AutoOn = 0;
+};
+
+// What the commit and the summary note besides: how many criteria are in effect, and the last
+// operation switched on or off.
+struct CriteriaCommitNotes {
+    int CriteriaCount = 0;
+    QString PriorityChangeOp;
+    QString PriorityChangeDir;
+};
+
+// Set by the dialog as it loads or closes, for SetButtons, which clears them as it acts on them.
+struct CriteriaDialogFlags {
+    bool CriteriaDialogLoading = false;
+    bool CriteriaHelpShown = false;
+    bool CriteriaDialogClosed = false;
+};
+
 // Committed include-space flags, written only by the completeness check on OK.
 struct IncludeSpaceFlags {
     bool HandleAddSpace = false;
@@ -69,6 +145,13 @@ struct IncludeSpaceFlags {
     bool ReplaceAddSpace = false;
 };
 
-struct CriteriaRecords : RenameCriteriaPending, CriteriaDialogState, IncludeSpaceFlags {};
+struct CriteriaRecords : RenameCriteriaPending,
+                         CriteriaDialogState,
+                         RenameCriteria,
+                         AutoCriterion,
+                         CriterionSwitches,
+                         CriteriaCommitNotes,
+                         CriteriaDialogFlags,
+                         IncludeSpaceFlags {};
 
 }  // namespace qv

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/keys.h"
+
 namespace qv {
 
 // Row state of a selection-table row that is conflicting or could not be renamed.
@@ -53,71 +55,17 @@ struct UndoJournal {
     qsizetype UndoStoppedAt = -1;
 };
 
-// Committed rename criteria; a field its criterion does not use is ignored.
-struct RenameCriteria {
-    QString ExtNew;
-    QString CaseScope;
-    QString CaseTo;
-    QString HandleWhat;
-    QString HandleWith;
-    int RenHandleMode = -1;  // none
-    QString SpaceWith;
-    QString InsertType;
-    QString InsertText;
-    int InsertAfterN = 0;
-    int InsertBeforeN = 0;
-    QString InsertAfterString;
-    QString InsertBeforeString;
-    QString ReplaceType;
-    QString ReplaceWith;
-    QString ReplaceString;
-    int ReplaceCharCount = 0;
-    int ReplaceAfterN = 0;
-    int ReplaceBeforeN = 0;
-    QString ReplaceAfterString;
-    QString ReplaceBeforeString;
-    QString RemoveType;
-    QString RemoveString;
-    int RemoveCharCount = 0;
-    int RemoveAfterN = 0;
-    int RemoveBeforeN = 0;
-    QString RemoveAfterString;
-    QString RemoveBeforeString;
-};
-
-struct AutoCriterion {
-    int RenAutoType = 0;  // 1 number, 2 letters
-    QString RenAutoKind;  // "Number", "Capital Letter", "Small Letter"
-    QString RenAutoPlace;
-    int RenAutoZeroFill = 0;
-    int RenAutoStartNumber = 0;
-    QString RenAutoStartLetters;
-    int RenAutoAfterNumChars = 0;
-    int RenAutoBeforeNumChars = 0;
-    QString RenAutoAfterString;
-    QString RenAutoBeforeString;
-    bool RenAutoSmall = false;
+// The run of auto letters the selection needs, worked out by the Preview's range check.
+struct AutoLetterRange {
     int AutoLetterCapacity = 0;
     QString AutoLetterLast;
 };
 
 struct PriorityOrder {
     int PriorityCount = 0;  // how many of Insert, Replace, Remove are on
-    QString PrioritySlot1 = QStringLiteral("Insert");
-    QString PrioritySlot2 = QStringLiteral("Replace");
-    QString PrioritySlot3 = QStringLiteral("Remove");
-};
-
-// Each switch is on only when it holds exactly 1.
-struct CriterionSwitches {
-    int ExtensionOn = 0;
-    int CaseOn = 0;
-    int HandleOn = 0;
-    int SpaceOn = 0;
-    int InsertOn = 0;
-    int ReplaceOn = 0;
-    int RemoveOn = 0;
-    int AutoOn = 0;
+    SlotField PrioritySlot1 = SlotId::Insert;
+    SlotField PrioritySlot2 = SlotId::Replace;
+    SlotField PrioritySlot3 = SlotId::Remove;
 };
 
 struct ConflictCounts {
@@ -138,13 +86,13 @@ struct ConflictCounts {
 };
 
 struct WorkFlowState {
+    bool JobBusy = false;  // an action or undo runs
     bool FileListByProgram = false;
     bool SelectionByHand = false;
     bool NamesToBuild = false;
     bool ConflictCheckDue = false;
     bool ReadyToFinalize = false;
     bool UndoAvailable = false;
-    int CriteriaCount = 0;
     int SelectedCount = 0;
     int HasSelection = 0;
     QStringList InterruptedRenameFiles;  // named by "MessageInterruptedRename"
@@ -168,10 +116,8 @@ struct SingleProcessState {
 
 struct EngineRecords : SelectionTable,
                        UndoJournal,
-                       RenameCriteria,
-                       AutoCriterion,
+                       AutoLetterRange,
                        PriorityOrder,
-                       CriterionSwitches,
                        ConflictCounts,
                        WorkFlowState,
                        PreviewNames,

@@ -7,15 +7,8 @@
 namespace qv {
 
 struct UiState {
-    bool StartUpInProgress = false;
-    bool JobBusy = false;
     bool PanelOpen = false;
     bool MoveDestinationMode = false;
-    bool CriteriaDialogLoading = false;
-    bool CriteriaHelpShown = false;
-    bool CriteriaDialogClosed = false;
-    int ReviewMode = 0;  // 1 on
-    int ReviewModePending = 0;
     bool MoveListRefreshing = false;
     bool ViewLocked = false;
     bool ViewLockChanged = false;
@@ -42,10 +35,42 @@ struct MoveDialogState {
     bool PictureChoiceMade = false;
 };
 
+// The picture chosen in the folder dialog until its OK.
+struct UserPicturePending {
+    QString PicturePathPending;
+    QString PictureCaptionPending;
+    QString PictureFolderPending;  // trailing "/"
+    QString PictureFilePending;
+};
+
+// The Options panel's check boxes: one weight per control of the Options panel; their sum is
+// OptionsCodePending.
+struct OptionsWeights {
+    int WeightInsertRigid = 0;
+    int WeightReplaceRigid = 0;
+    int WeightRemoveRigid = 0;
+    int WeightCharReplaceRigid = 0;
+    int WeightCharRemoveRigid = 0;
+    int WeightHelpRigid = 0;
+    int WeightAllowSystemRigid = 0;
+    int WeightUndoWarnRigid = 0;
+};
+
+// The entry picked in the Run panel's list.
+struct RunPanelChoice {
+    int RunChoice = 0;
+};
+
 struct EasyFileChoice {
     int EasyFileIndex = -1;
 };
 
-struct MainWindowRecords : UiState, FolderBrowseHistory, MoveDialogState, EasyFileChoice {};
+struct MainWindowRecords : UiState,
+                           FolderBrowseHistory,
+                           MoveDialogState,
+                           UserPicturePending,
+                           OptionsWeights,
+                           RunPanelChoice,
+                           EasyFileChoice {};
 
 }  // namespace qv

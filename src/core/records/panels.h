@@ -43,27 +43,16 @@ struct SelectionSettingsPending {
     int EditSelNumKind = -1;
 };
 
-// ReviewMode and ReviewModePending live in UiState.
 struct ActionSettings {
-    QString ActionName = QStringLiteral("Rename");
+    Action ActionName = Action::Rename;  // its words: ActionWords
     int ActionIndex = 0;
     int EditActionIndex = 0;
     int ActionAttribute = 0;
     int EditActionAttribute = 0;
     bool OverwriteConfirmed = false;
     bool OverwritePending = false;
-};
-
-// One weight per control of the Options panel; their sum is OptionsCodePending.
-struct OptionsWeights {
-    int WeightInsertRigid = 0;
-    int WeightReplaceRigid = 0;
-    int WeightRemoveRigid = 0;
-    int WeightCharReplaceRigid = 0;
-    int WeightCharRemoveRigid = 0;
-    int WeightHelpRigid = 0;
-    int WeightAllowSystemRigid = 0;
-    int WeightUndoWarnRigid = 0;
+    int ReviewMode = 0;  // 1 on
+    int ReviewModePending = 0;
 };
 
 // The priority combos' committed choice (the run order itself is PriorityOrder).
@@ -76,8 +65,11 @@ struct PriorityChoices {
     int PriorityChoiceIndex3 = 2;
     int PriorityChanged = 0;
     bool PriorityFrameDue = false;
-    QString PriorityChangeOp;
-    QString PriorityChangeDir;
+};
+
+// The destination line the Action panel shows.
+struct ActionPanelLabel {
+    QString DestLabelText;
 };
 
 struct ButtonStateFlags {
@@ -90,8 +82,8 @@ struct PanelRecords : PanelKeys,
                       SelectionSettings,
                       SelectionSettingsPending,
                       ActionSettings,
-                      OptionsWeights,
                       PriorityChoices,
+                      ActionPanelLabel,
                       ButtonStateFlags {};
 
 }  // namespace qv

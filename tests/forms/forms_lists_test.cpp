@@ -5,6 +5,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -324,6 +325,55 @@ TEST_F(FormsLists, FolderListWalksUpAndDownTheTree) {
     EXPECT_TRUE(dirs->List(0).startsWith("/") && !dirs->List(0).startsWith("//"));
 }
 
+// Escape in any of the lists is the window's: it presses a Cancel button that can be pressed, and
+// with none it chooses nothing.
+TEST_F(FormsLists, EscapeInAListPressesTheWindowsCancel) {
+    touch(root + "/a.txt");
+    touch(root + "/b.txt");
+    ASSERT_TRUE(QDir().mkpath(root + "/sub"));
+    TestForm w(QStringLiteral("frmEscape"));
+    FileListBox* fileList = nullptr;
+    DirListBox* folderList = nullptr;
+    DriveListBox* driveList = nullptr;
+    CommandButton* cancel = nullptr;
+    int cancels = 0, fileClicks = 0, typed27 = 0;
+    w.design = [&](TestForm& t) {
+        fileList = t.add<FileListBox>("File1");
+        fileList->Move(10, 10, 200, 300);
+        folderList = t.add<DirListBox>("Dir1");
+        folderList->Move(220, 10, 200, 300);
+        driveList = t.add<DriveListBox>("Drive1");
+        driveList->Move(430, 10, 100, 24);
+        cancel = t.add<CommandButton>("CommandCancel");
+        cancel->Move(430, 50, 90, 30);
+        cancel->SetCaption("Cancel");
+        cancel->SetCancel(true);
+    };
+    w.Move(0, 0, 560, 330);
+    w.Show();
+    fileList->SetPath(root);
+    folderList->SetPath(root);
+    cancel->Click = [&] { ++cancels; };
+    fileList->Click = [&] { ++fileClicks; };
+    fileList->KeyPress = [&](int& k) { typed27 += k == 27; };
+    ASSERT_TRUE(clickFile(*fileList, "a.txt"));
+    fileClicks = 0;
+    for (Control* list : std::initializer_list<Control*>{fileList, folderList, driveList}) {
+        SCOPED_TRACE(controlName(*list).toStdString());
+        WidgetOf(*list)->setFocus();
+        pressKey(w, Qt::Key_Escape);
+    }
+    EXPECT_EQ(cancels, 3);
+    cancel->SetVisible(false);
+    WidgetOf(*fileList)->setFocus();
+    pressKey(w, Qt::Key_Escape);
+    EXPECT_EQ(cancels, 3) << "a hidden Cancel is not pressed";
+    EXPECT_EQ(fileClicks, 0);
+    EXPECT_EQ(typed27, 0) << "Escape is no character typed into the list";
+    EXPECT_EQ(selectedItems(*fileList), QStringList{"a.txt"});
+    w.Unload();
+}
+
 TEST_F(FormsLists, DriveListFollowsThePathsDrive) {
     const QString drive = fileSystem().GetDriveName(root);
     ASSERT_FALSE(drive.isEmpty());
@@ -522,6 +572,56 @@ TEST_F(FormsLists, AssistiveToolsReadAndMakeTheSelectionsTheUserSees) {
     WidgetOf(*dirs)->setFocus();
     pressKey(f, Qt::Key_Return);
     EXPECT_EQ(dirs->Path(), root + "/sub2");
+}
+
+}  // namespace
+}  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+// A live bridge may ask for a folder list while the list is still being built: its entries open
+// all the same, as a double click does, and a plain list's entries offer no open.
+TEST(FormsListsAskedEarly, AFolderListAskedForWhileBeingBuiltStillOpensItsEntries) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    ScopedServices services;
+    services.useRealFiles();
+    ASSERT_TRUE(QDir(tmp.path()).mkdir("sub"));
+    TestForm f{"frmAskedEarly"};
+    DirListBox* dirs = nullptr;
+    ListBox* plain = nullptr;
+    BridgeAsksWhileBuilt bridge;
+    f.design = [&](TestForm& t) {
+        dirs = t.add<DirListBox>("Dir1");
+        dirs->Move(10, 10, 200, 200);
+        plain = t.add<ListBox>("List1");
+        plain->Move(220, 10, 200, 200);
+    };
+    f.Show();
+    ASSERT_EQ(bridge.asked(), 2);
+    dirs->SetPath(tmp.path());
+    plain->AddItem("one");
+    const int row = accessibleItems(*dirs).indexOf("sub");
+    ASSERT_GE(row, 0);
+    QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(WidgetOf(*dirs))->child(row);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_NE(entry->actionInterface(), nullptr);
+    EXPECT_EQ(
+        entry->actionInterface()->actionNames(),
+        (QStringList{QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction()}));
+    ASSERT_TRUE(activateThroughAccessibility(*dirs, row));
+    EXPECT_EQ(dirs->Path(), tmp.path() + "/sub");
+
+    QAccessibleInterface* one = QAccessible::queryAccessibleInterface(WidgetOf(*plain))->child(0);
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(one->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::toggleAction()});
+    int clicks = 0;
+    plain->Click = [&] { ++clicks; };
+    ASSERT_TRUE(toggleThroughAccessibility(*plain, 0));
+    EXPECT_EQ(plain->ListIndex(), 0);
+    EXPECT_EQ(clicks, 1);
+    f.Unload();
 }
 
 }  // namespace

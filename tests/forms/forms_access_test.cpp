@@ -4,12 +4,17 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "support/fake_services.h"
 #include "support/harness.h"
 #include "support/harness_testform.h"
 
@@ -388,6 +393,138 @@ TEST_F(FormsAccess, AToolsPressReturnsBeforeTheBoxItOpensIsAnswered) {
     box.Unload();
 }
 
+// Dictation and switch tools write through the text interface: each way of writing runs Change once,
+// as a paste does (no KeyPress), and what the box's handlers open comes after the tool's call.
+TEST_F(FormsAccess, AToolsTextWriteRunsChangeOnceAndReturnsBeforeTheBoxItOpens) {
+    TestForm box{"frmBox"};
+    box.design = [](TestForm& t) { t.SetCaption("Refused"); };
+    QStringList seen;
+    int keys = 0;
+    name->KeyPress = [&](int&) { ++keys; };
+    name->Change = [&] {
+        seen << name->Text();
+        // The box's rule: "#" is refused, and the user told why.
+        if (name->Text().contains('#')) {
+            name->SetText(QString(name->Text()).remove('#'));
+            box.ShowModal();
+        }
+    };
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(WidgetOf(*name));
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(a->textInterface(), nullptr);
+    QAccessibleEditableTextInterface* edit = a->editableTextInterface();
+    ASSERT_NE(edit, nullptr);
+    struct Row {
+        const char* way;
+        std::function<void()> write;
+        QStringList changes;
+        bool refused;
+    };
+    const std::vector<Row> rows = {
+        {"the whole text, as its value", [&] { a->setText(QAccessible::Value, "X#"); }, {"X#", "X"}, true},
+        {"an insert", [&] { edit->insertText(1, "y#"); }, {"Xy#", "Xy"}, true},
+        {"a replacement", [&] { edit->replaceText(0, 1, "Z"); }, {"Zy"}, false},
+        {"a deletion", [&] { edit->deleteText(1, 2); }, {"Z"}, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.way);
+        seen.clear();
+        bool returned = false, returnedWhenShown = false;
+        ModalScript script;
+        if (row.refused)
+            script.expect("frmBox", [&](Form& b) {
+                returnedWhenShown = returned;
+                b.Hide();
+            });
+        row.write();
+        returned = true;
+        QCoreApplication::processEvents();
+        script.verifyDone();
+        EXPECT_EQ(seen, row.changes);
+        EXPECT_EQ(a->textInterface()->text(0, -1), row.changes.last());
+        EXPECT_EQ(returnedWhenShown, row.refused) << "the tool's call came back before the box showed";
+    }
+    EXPECT_EQ(keys, 0) << "a write is no typing";
+    // A locked box takes no write.
+    seen.clear();
+    name->SetLocked(true);
+    edit->insertText(0, "W");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(name->Text(), "Z");
+    EXPECT_TRUE(seen.isEmpty());
+    box.Unload();
+}
+
+// What claims the keyboard focus, to a tool that walks the window's objects: their names.
+QStringList claimingFocus(QAccessibleInterface* a) {
+    QStringList out;
+    if (!a)
+        return out;
+    if (a->state().focused)
+        out << a->text(QAccessible::Name);
+    for (int i = 0; i < a->childCount(); ++i) out << claimingFocus(a->child(i));
+    return out;
+}
+
+// Only what has the keyboard focus says it has: a list's current entry only while the list has it,
+// whether it is a combo's drop-down list, a list of files or a plain list, on show or not.
+TEST(FormsAccessFocus, OnlyTheControlWithTheKeyboardFocusOrItsListsCurrentEntryClaimsIt) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    ScopedServices services;
+    services.useRealFiles();
+    for (const char* n : {"a.txt", "b.txt"}) {
+        QFile file(tmp.path() + "/" + n);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    TestForm f{"frmFocus"};
+    TextBox* box = nullptr;
+    ComboBox *combo = nullptr, *hidden = nullptr;
+    FileListBox* files = nullptr;
+    ListBox* list = nullptr;
+    f.design = [&](TestForm& t) {
+        box = t.add<TextBox>("TextName");
+        box->Move(10, 10, 100, 24);
+        box->SetAccessibleName("Name");
+        combo = t.add<ComboBox>("ComboPlace");
+        combo->Move(10, 40, 100, 24);
+        Frame* frame = t.add<Frame>("FrameHidden");
+        frame->Move(10, 70, 120, 60);
+        hidden = t.add<ComboBox>("ComboHidden", frame);
+        hidden->Move(100, 300, 1200, 360);
+        frame->SetVisible(false);
+        files = t.add<FileListBox>("File1");
+        files->Move(140, 10, 100, 100);
+        files->SetAccessibleName("Files");
+        list = t.add<ListBox>("List1");
+        list->Move(250, 10, 60, 100);
+        list->SetAccessibleName("List");
+    };
+    f.Show();
+    for (ComboBox* c : {combo, hidden}) {
+        c->AddItem("Insert");
+        c->AddItem("Replace");
+        c->SetListIndex(1);
+    }
+    list->AddItem("one");
+    list->SetListIndex(0);
+    files->SetPath(tmp.path());
+    ASSERT_TRUE(clickFile(*files, 1));
+    QApplication::setActiveWindow(WindowOf(f));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(WindowOf(f)));
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(WindowOf(f));
+    WidgetOf(*box)->setFocus();
+    EXPECT_EQ(claimingFocus(window), QStringList{"Name"});
+    WidgetOf(*files)->setFocus();
+    EXPECT_EQ(claimingFocus(window), (QStringList{"Files", "b.txt"}));
+    WidgetOf(*list)->setFocus();
+    EXPECT_EQ(claimingFocus(window), (QStringList{"List", "one"}));
+    WidgetOf(*combo)->setFocus();
+    EXPECT_EQ(claimingFocus(window), QStringList{"Replace"}) << "a combo is read by its choice";
+    QApplication::setActiveWindow(nullptr);
+    f.Unload();
+}
+
 TEST_F(FormsAccess, APictureBoxIsAPaneWhereTheFocusRestsAndAButtonWhenItActs) {
     PictureBox* picture = nullptr;
     f.Unload();
@@ -455,6 +592,58 @@ TEST(FormsAccessShowing, AFrameThatDrawsNothingIsNotShowingAndAPictureBoxSaysWha
     EXPECT_EQ(description(*status), "At rest");
     status->SetPicture(Picture(dot, "Dot:2"));
     EXPECT_EQ(description(*status), "") << "a picture given no words has no description";
+    f.Unload();
+}
+
+// A tool that asks what lies at a point (a magnifier, a reader following the mouse) is told of what is
+// drawn there: the panel on top and its control, with the control's own extents, not the list the
+// panel covers; the face on a button lets the point through to its button, as it does the mouse.
+TEST(FormsAccessShowing, WhatLiesAtAPointIsWhatIsDrawnOnTopThere) {
+    TestForm f{"frmStacked"};
+    ListBox* list = nullptr;
+    Frame* panel = nullptr;
+    Label *foot = nullptr, *face = nullptr;
+    CommandButton* ok = nullptr;
+    f.design = [&](TestForm& t) {
+        list = t.add<ListBox>("ListFiles");
+        list->Move(10, 10, 300, 200);
+        panel = t.add<Frame>("FramePanel");
+        panel->Move(20, 20, 260, 170);
+        panel->SetCaption("Options");
+        ok = t.add<CommandButton>("CommandOK", panel);
+        ok->Move(120, 300, 1200, 420);
+        face = t.add<Label>("LabelOK", panel);
+        face->Move(120, 300, 1200, 420);
+        face->SetCaption("OK");
+        MakeFaceLabel(*face);
+        foot = t.add<Label>("LabelFoot", panel);
+        foot->Move(120, 1500, 3360, 630);
+        foot->SetWordWrap(true);
+        foot->SetCaption("All changes above the line will be effective for current session only.");
+    };
+    f.Show();
+    for (int i = 0; i < 40; ++i) list->AddItem(QStringLiteral("file%1.txt").arg(i));
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(WindowOf(f));
+    ASSERT_NE(window, nullptr);
+    auto centre = [](const Control& c) { return WidgetOf(c)->mapToGlobal(WidgetOf(c)->rect().center()); };
+    // As a bridge walks it: from the window down, as long as a child lies there.
+    auto path = [&](const QPoint& p) {
+        QList<QObject*> objects;
+        for (QAccessibleInterface* at = window->childAt(p.x(), p.y()); at; at = at->childAt(p.x(), p.y()))
+            objects << at->object();
+        return objects;
+    };
+    EXPECT_EQ(path(centre(*foot)), (QList<QObject*>{WidgetOf(*panel), WidgetOf(*foot)}));
+    QAccessibleInterface* label = window->childAt(centre(*foot).x(), centre(*foot).y());
+    label = label ? label->childAt(centre(*foot).x(), centre(*foot).y()) : nullptr;
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->rect(), QRect(WidgetOf(*foot)->mapToGlobal(QPoint(0, 0)), WidgetOf(*foot)->size()));
+    EXPECT_EQ(path(centre(*ok)), (QList<QObject*>{WidgetOf(*panel), WidgetOf(*ok)}));
+
+    panel->SetVisible(false);
+    const QList<QObject*> under = path(centre(*foot));
+    ASSERT_FALSE(under.isEmpty());
+    EXPECT_EQ(under.first(), WidgetOf(*list)) << "with the panel hidden, the list is what is drawn there";
     f.Unload();
 }
 

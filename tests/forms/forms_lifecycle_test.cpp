@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -252,6 +253,16 @@ TEST(FormsLifecycle, UnitsColoursAndPictures) {
     const Picture drawn = LoadPicture(QStringLiteral(":/pictures/face-0.svg"));
     EXPECT_EQ(drawn.pixmap().deviceIndependentSize().toSize(), QSize(96, 32));
     EXPECT_FALSE(isBlank(drawn.pixmap().toImage()));
+    // However a drawing reaches the screen, it has the pixels its SVG draws.
+    for (const char* name : {"face-0", "face-9", "back-2", "help-1", "status-4", "user"}) {
+        const QString svg = QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(name));
+        QImageReader reader(svg);
+        const QImage drawing = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_FALSE(drawing.isNull()) << name;
+        EXPECT_EQ(LoadPicture(svg).pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  drawing)
+            << name;
+    }
 
     QFile junk(dir.filePath("junk.jpg"));
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
