@@ -3,6 +3,7 @@
 #include "core/panel_calls.h"
 #include "core/state.h"
 #include "criteria/criteria.h"
+#include "criteria/lists.h"
 #include "engine/selection.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/frm_move.h"
@@ -181,16 +182,19 @@ void SetValueResetRename() {
         S.EditSpaceMode = -1;
         criteria::SetValueSpaceSet();
     }
-    if (S.EditInsertPlace != 0 || S.InsertOn == 1) {
-        S.EditInsertPlace = 0;
+    if (criteria::PositionAt<criteria::InsertPlace>(S.EditInsertPlace) != criteria::InsertPlace::None ||
+        S.InsertOn == 1) {
+        S.EditInsertPlace = criteria::ListIndexOf(criteria::InsertPlace::None);
         criteria::SetValueInsertSet();
     }
-    if (S.EditReplaceKind != 0 || S.ReplaceOn == 1) {
-        S.EditReplaceKind = 0;
+    if (criteria::PositionAt<criteria::ReplaceKind>(S.EditReplaceKind) != criteria::ReplaceKind::None ||
+        S.ReplaceOn == 1) {
+        S.EditReplaceKind = criteria::ListIndexOf(criteria::ReplaceKind::None);
         criteria::SetValueReplaceSet();
     }
-    if (S.EditRemoveKind != 0 || S.RemoveOn == 1) {
-        S.EditRemoveKind = 0;
+    if (criteria::PositionAt<criteria::RemoveKind>(S.EditRemoveKind) != criteria::RemoveKind::None ||
+        S.RemoveOn == 1) {
+        S.EditRemoveKind = criteria::ListIndexOf(criteria::RemoveKind::None);
         criteria::SetValueRemoveSet();
     }
     if (S.EditAutoType != 0 || S.AutoOn == 1) {

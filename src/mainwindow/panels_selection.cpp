@@ -6,6 +6,7 @@
 #include "core/message.h"
 #include "core/panel_calls.h"
 #include "core/state.h"
+#include "criteria/lists.h"
 #include "engine/selection.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/panels.h"
@@ -52,7 +53,10 @@ void SetValueCollectFiles() {
             ClearList1(frmMain());
         if (!HasPreview(CurrentAction()))
             S.SelectionEmptied = true;
-    } else if (S.SelectedCount > 1 && S.RenReplaceKind == 1 && S.RenAutoType == 0) {
+    } else if (S.SelectedCount > 1 &&
+               criteria::PositionAt<criteria::ReplaceKind>(S.RenReplaceKind) ==
+                   criteria::ReplaceKind::FileName &&
+               S.RenAutoType == 0) {
         S.MessageKey = MessageId::MessageReplaceMultiName;
         MessageShowWork();
     }

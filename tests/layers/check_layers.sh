@@ -41,6 +41,7 @@ rule tests/criteria    "criteria mainwindow core engine forms platform support" 
 rule tests/mainwindow  "mainwindow criteria core engine forms platform support" "QtCore QtGui QtWidgets QtTest"
 rule tests/help        "help forms platform core/family_codes.h core/keys.h support"    "QtCore QtGui QtWidgets QtTest"
 rule tests/platform    "platform forms support"                             "QtCore QtGui QtWidgets QtTest"
+rule tests/forms       "forms platform support"                             "QtCore QtGui QtWidgets QtTest"
 # A stand-in for a window file, built to see the compiler refuse a reach behind the controls.
 rule tests/layers      "forms platform"                                     "QtCore QtGui"
 
@@ -49,7 +50,7 @@ rule tests/layers      "forms platform"                                     "QtC
 declare -A private_to
 private_to[forms/forms_p.h]="src/forms tests/support"
 # The tests' own way to the widget behind a control and the window behind a form: no program file.
-private_to[forms/forms_testing.h]="tests/support tests/core tests/criteria tests/mainwindow tests/help tests/platform"
+private_to[forms/forms_testing.h]="tests/support tests/core tests/criteria tests/mainwindow tests/help tests/platform tests/forms"
 # What opens a control's widget and a form's window: the runtime's and the testing header's alone.
 private_to[forms/forms_reach.h]="src/forms"
 
