@@ -577,6 +577,22 @@ bool SameContent(const QString& a, const QString& b) {
     return fb.atEnd();
 }
 
+// Whether the held file's name holds its copy: the same bytes as the source the record names. A
+// file another program put there since, or one whose source has changed, is not taken for it.
+bool HoldsTheCopy(const QString& folder, const HeldFile& h) {
+    return !h.source.isEmpty() && SameContent(folder + h.name, h.source);
+}
+
+// The held file whose name holds a file that may not be its copy: nothing is offered for it.
+QString NotTheCopyLine(const HeldFile& h) {
+    const QString holds = h.source.isEmpty()
+                              ? h.name + QStringLiteral(" holds a file the Program cannot tell for the copy")
+                              : h.name + QStringLiteral(" holds a file that is not the same as ") + h.source +
+                                    QStringLiteral(", so it may not be the copy");
+    return holds + QStringLiteral("; your earlier ") + h.name + QStringLiteral(" is kept hidden as ") +
+           h.holder + QStringLiteral(".");
+}
+
 // The copy under the held file's name goes, only while its source is still there as the copy has
 // it: nothing is lost, the copy can be made again. "" when it went, else why not.
 QString TakeCopyOut(const QString& folder, const HeldFile& h) {
@@ -621,6 +637,9 @@ QString PutEarlierBack(const QString& folder, const HeldFile& h) {
 QString KeepCopy(const QString& folder, const HeldFile& h) {
     if (!fileSystem().Stat(folder + h.name).exists())
         return PutEarlierBack(folder, h);
+    // The earlier file goes only for its copy: the name may hold another file since it was asked.
+    if (!HoldsTheCopy(folder, h))
+        return NotTheCopyLine(h) + QStringLiteral(" Both stay as they are.");
     try {
         fileSystem().DeleteFile(folder + h.holder, true);
     } catch (const std::exception&) {
@@ -726,12 +745,17 @@ void TellOfInterruptedRenames(const QString& folder) {
         if (!record.replacedHolder.isEmpty() && present.contains(record.replacedHolder)) {
             explained.insert(record.replacedHolder);
             const HeldFile h{record.replacedHolder, record.replacedName, record.source};
-            if (record.undoing)
+            const bool taken = fs.Stat(folder + h.name).exists();
+            if (taken && !HoldsTheCopy(folder, h)) {
+                plainKinds.insert(record.undoing ? QStringLiteral("Undo") : QStringLiteral("Copy"));
+                plain << NotTheCopyLine(h);
+            } else if (record.undoing) {
                 undoing << h;
-            else if (fs.Stat(folder + h.name).exists())
+            } else if (taken) {
                 copies << h;
-            else
+            } else {
                 replaced << h;
+            }
         }
     }
     for (const QString& h : holders)

@@ -65,7 +65,8 @@ void TellOfNotedFolders(const QString& opened);
 // how far it went is offered to be put back, every file under the name it had before, with renames
 // that never replace a file; on No the user learns which name is free and which file goes there.
 // A file a copy replaced is offered back; where the copy holds its name the user chooses between
-// the copy and the earlier file, and an undo that was cut off is offered to be finished. A record
+// the copy and the earlier file, and an undo that was cut off is offered to be finished. Where its
+// name holds a file that is not the copy (not the same bytes as its source), both are only named. A record
 // whose files are all back is removed; one that cannot be read (or names anything but a plain name
 // of its own folder) is named, and then nothing is renamed.
 void TellOfInterruptedRenames(const QString& folder);

@@ -871,15 +871,18 @@ TEST_F(ActionsTest, AReplacedFileLeftAsideByAKilledRunIsOfferedBack) {
     Write(W("b.t"), "copy");
     fileSystem().FileNames(S.WorkPath);
     TellOfInterruptedRenames(S.WorkPath);
-    ASSERT_EQ(windows.boxes.size(), 4);  // the offer, what was done, the choice, what was done
+    // The offer, what was done, and b.t named: its record does not say where the copy came from, so
+    // nothing tells that b.t holds it, and the earlier b.t is not offered to go.
+    ASSERT_EQ(windows.boxes.size(), 3);
     EXPECT_TRUE(windows.boxes.at(0).text.contains(free + " holds your earlier a.t, and a.t is free"))
         << windows.boxes.at(0).text.toStdString();
-    EXPECT_TRUE(
-        windows.boxes.at(2).text.contains("b.t is the copy; your earlier b.t is kept hidden as " + taken))
+    EXPECT_TRUE(windows.boxes.at(2).text.contains(
+        "b.t holds a file the Program cannot tell for the copy; your earlier b.t is kept hidden as " + taken))
         << windows.boxes.at(2).text.toStdString();
     EXPECT_EQ(Read(W("a.t")), "mine a");
     EXPECT_EQ(Read(W("b.t")), "copy");
-    EXPECT_EQ(Files(work_.path()), QStringList({"a.t", "b.t"}));
+    EXPECT_EQ(Read(W(taken)), "mine b");
+    EXPECT_EQ(Files(work_.path()), QStringList({taken, HolderRecordName(taken), "a.t", "b.t"}));
 }
 
 // A batch of rings keeps one record on disk while it runs, naming every ring's temporary name, so
@@ -1420,6 +1423,81 @@ TEST_F(HeldAsideTest, AnUndoCutOffIsOfferedToBeFinished) {
         ASSERT_EQ(windows.boxes.size(), 2);
         EXPECT_TRUE(windows.boxes.at(1).text.contains("Your earlier x.t is back"))
             << windows.boxes.at(1).text.toStdString();
+    }
+}
+
+// Windows that let another program write a file while the user is asked whether the copies stay.
+class WritingWhileAsked : public RecordingWindows {
+  public:
+    QString path;
+    MessageAnswer ShowMessage(const MessageBoxRequest& r) override {
+        QFile file(path);
+        if (!path.isEmpty() && r.text.contains("Do you want to keep the copies") &&
+            file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write("theirs");
+        return RecordingWindows::ShowMessage(r);
+    }
+};
+
+// A killed replacing Copy, or its Undo killed before the copy went, after which another program put its
+// own file under the copy's name (before the start, or while the user is asked): no answer removes the
+// earlier file for a file that is not its copy, and the start names both files.
+TEST_F(HeldAsideTest, ANameThatAnotherProgramTookAfterAKillIsNotTakenForTheCopy) {
+    struct Case {
+        const char* what;
+        bool undo;
+        bool whileAsked;
+    };
+    const Case cases[] = {
+        {"a killed Copy", false, false},
+        {"a killed Undo", true, false},
+        {"a killed Copy, the name taken while the user is asked", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& f : Files(work_.path())) QFile::remove(W(f));
+        for (const QString& f : Files(dest_.path())) QFile::remove(D(f));
+        WritingWhileAsked asked;
+        ScopedWindows installed{asked};
+        MakeWorkFiles({"x.t", "y.t"});
+        Write(D("x.t"), "mine x");
+        SetAction(4);
+        Select({"x.t", "y.t"});
+        ListWorkFolder();
+        FindConflictStart();
+        ASSERT_TRUE(S.ReadyToFinalize);
+        if (c.undo) {
+            // The Undo takes out "y.t" first, then the copy of "x.t", where the run ends.
+            KilledRun<KilledAtDeletion>(2, [] {
+                ActionAStartDo();
+                ActionAStartUndo();
+            });
+        } else {
+            // The copy of "x.t" is in place; the run ends at the copy of "y.t".
+            Write(D("y.t"), "mine y");
+            KilledRun<KilledFiles>(2, [] { ActionAStartDo(); });
+        }
+        ASSERT_EQ(Holders().size(), 1);
+        const QString holder = Holders().at(0);
+        ASSERT_EQ(Read(D(holder)), "mine x");
+        ASSERT_EQ(Read(D("x.t")), "x.t");
+        if (c.whileAsked)
+            asked.path = D("x.t");
+        else
+            Write(D("x.t"), "theirs");
+
+        TellOfNotedFolders(S.WorkPath);
+        EXPECT_EQ(Read(D("x.t")), "theirs");
+        EXPECT_EQ(Read(D(holder)), "mine x");
+        ASSERT_EQ(asked.boxes.size(), c.whileAsked ? 2 : 1);
+        const QString text = asked.boxes.last().text;
+        EXPECT_TRUE(text.contains("x.t holds a file that is not the same as " + W("x.t") +
+                                  ", so it may not be the copy; your earlier x.t is kept hidden as " +
+                                  holder + "."))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains("x.t is the copy")) << text.toStdString();
+        EXPECT_FALSE(text.contains("Do you want")) << text.toStdString();
+        EXPECT_TRUE(Note().contains(S.DestPath)) << Note().toStdString();
     }
 }
 
