@@ -9,9 +9,6 @@ cd "$(dirname "$0")"
 top=$(pwd)
 jobs=$(nproc 2>/dev/null || echo 4)
 
-# Code that drifts from .clang-format is reported by the test command; with 1 the command fails on it.
-format_drift_fails=0
-
 need_packages() {
     local wanted=(cmake g++ make qt6-base-dev libqt6svg6 libgl-dev libgtest-dev)
     case "$1" in
@@ -75,10 +72,7 @@ check_format() {
     fi
     echo "Format: these files drift from .clang-format (see: $format --style=file --dry-run FILE):" >&2
     sed 's/^/    /' <<<"$drifting" >&2
-    if [ "$format_drift_fails" = 1 ]; then
-        return 1
-    fi
-    echo "Format: drift is reported only, not failed on (format_drift_fails=0 in quorvan.sh)." >&2
+    return 1
 }
 
 run_tests() { # build-dir

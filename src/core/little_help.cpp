@@ -283,7 +283,8 @@ void FreeLines(std::array<QString, 4>& l) {
 }  // namespace
 
 SelectionRule::SelectionRule()
-    : active_(S.SelectionMode == QLatin1String("ByString") || S.SelectionMode == QLatin1String("ByExtension")),
+    : active_(S.SelectionMode == QLatin1String("ByString") ||
+              S.SelectionMode == QLatin1String("ByExtension")),
       byString_(S.SelectionMode == QLatin1String("ByString")),
       caseSensitive_(S.SelCaseSensitive) {
     // The case box counts for both, as the panel and the help say.

@@ -277,7 +277,7 @@ class FrmRen : public Form, public FrmRenControls {
     Incomplete incomplete_;
     bool littleHelpInside_ = false;  // the Little Help's lines shown in the dialog
     int plainHeight_ = 0;            // the dialog's height without them
-    QString autoStartAccepted_;  // the start box's last accepted text, for a refused paste
+    QString autoStartAccepted_;      // the start box's last accepted text, for a refused paste
 };
 
 FrmRen& frmRen();

@@ -163,25 +163,26 @@ qsizetype HeldIndex(const QString& folder, const QString& name) {
     return -1;
 }
 
-// Gives the file held for folder + name its name again, when that name is free. True when it did.
-bool PutBack(const QString& folder, const QString& name) {
+// Gives the file held for the copy folder + name its own name again, when that name is free. The
+// path it is back under, none when it is not.
+std::optional<QString> PutBack(const QString& folder, const QString& name) {
     const qsizetype i = HeldIndex(folder, name);
     if (i < 0) {
-        return false;
+        return std::nullopt;
     }
     const HeldAsideFile h = S.HeldAside.at(i);
     FileSystem& fs = fileSystem();
     try {
         if (fs.Stat(folder + name).exists() ||
-            fs.RenameNoReplace(folder + h.holder, folder + name) != FileSystem::RenameResult::Done) {
-            return false;
+            fs.RenameNoReplace(folder + h.holder, folder + h.own) != FileSystem::RenameResult::Done) {
+            return std::nullopt;
         }
     } catch (const std::exception&) {
-        return false;
+        return std::nullopt;
     }
     RemoveHolderRecord(folder, h.holder);
     S.HeldAside.removeAt(i);
-    return true;
+    return folder + h.own;
 }
 
 // The journal ends: a replaced file whose copy is still in its place goes, as the overwrite asked;
@@ -209,8 +210,8 @@ void EndHeldAside() {
 void MarkUndoing(const QString& folder, const QString& name, const QString& source) {
     const qsizetype i = HeldIndex(folder, name);
     if (i >= 0) {
-        const QString holder = S.HeldAside.at(i).holder;
-        OnFile(folder + name, QString(), [&] { WriteReplacedRecord(folder, holder, name, source, true); });
+        const HeldAsideFile& h = S.HeldAside.at(i);
+        OnFile(folder + name, QString(), [&] { WriteReplacedRecord(folder, h.holder, h.own, source, true); });
     }
 }
 
@@ -251,6 +252,39 @@ bool Replaceable(const QString& from, const QString& to) {
     }
 }
 
+// The name the file found at folder + name has in the folder: a drive blind to case finds it under
+// a name that differs from its own in case only, and it goes back under its own.
+QString OwnName(const QString& folder, const QString& name) {
+    FileSystem& fs = fileSystem();
+    const QString upper = name.toUpper();
+    const QString other = upper != name ? upper : name.toLower();
+    // Only a folder that finds the name in another case is read.
+    if (other == name || !fs.Stat(folder + other).exists()) {
+        return name;
+    }
+    try {
+        const QStringList names = fs.FileNames(folder);
+        if (names.contains(name)) {
+            return name;
+        }
+        const FileSystem::Entry target = fs.Stat(folder + name);
+        QStringList alike;
+        for (const QString& n : names) {
+            if (n.compare(name, Qt::CaseInsensitive) == 0) {
+                if (fs.Stat(folder + n).sameAs(target)) {
+                    return n;
+                }
+                alike << n;
+            }
+        }
+        // A drive that gives each name an identity of its own (one through FUSE) leaves the one
+        // name like it to tell.
+        return alike.size() == 1 ? alike.at(0) : name;
+    } catch (const std::exception&) {
+        return name;
+    }
+}
+
 // Copies `from` to folder + name. A file already there is held aside first, and comes back at once
 // when the copy fails. Without the overwrite option the copy goes in only while its name is free.
 // The overwrite is of the user's files, never of a copy this action made: a drive blind to case may
@@ -277,9 +311,11 @@ void CopyKeepingReplaced(const QString& from, const QString& folder, const QStri
         }
     }
     QString holder;
+    QString own;
     if (Replaceable(from, to)) {
+        own = OwnName(folder, name);
         holder = FreeTemporaryName(folder, [](const QString&) { return false; });
-        WriteReplacedRecord(folder, holder, name, from);
+        WriteReplacedRecord(folder, holder, own, from);
         if (fs.RenameNoReplace(to, folder + holder) != FileSystem::RenameResult::Done) {
             RemoveHolderRecord(folder, holder);
             holder.clear();
@@ -289,7 +325,7 @@ void CopyKeepingReplaced(const QString& from, const QString& folder, const QStri
         fs.CopyFile(from, to);
         return;
     }
-    S.HeldAside.append({folder, name, holder});
+    S.HeldAside.append({folder, name, holder, own});
     try {
         fs.CopyFile(from, to);
     } catch (const std::exception&) {
@@ -325,8 +361,8 @@ bool TakeBackRing(const Ring& ring, const QString& w, const QString& copyTo, QSt
             const QString to = S.ComboUndoNewName.at(j);
             if (ring.copied.at(static_cast<size_t>(j - ring.journalStart))) {
                 fs.DeleteFile(copyTo + to, true);
-                if (PutBack(copyTo, to)) {
-                    putBack << copyTo + to;
+                if (const std::optional<QString> back = PutBack(copyTo, to)) {
+                    putBack << *back;
                 }
             }
             if (from != to && fs.RenameNoReplace(w + to, w + from) != FileSystem::RenameResult::Done)

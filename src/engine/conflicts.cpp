@@ -151,23 +151,33 @@ quint64 NewNameHash(int i, bool blind) {
     return TextHash().add(S.ComboName.at(i)).add(S.ComboDot.at(i)).add(S.ComboExt.at(i)).value();
 }
 
-// The keys of a list of names, asked whether it holds one: the list's hashes sorted, so building it
-// stores no string and a question compares names only where the hashes agree.
+// The keys of a list of names, asked whether it holds one: an open table of the keys' hashes, so
+// building it stores no string and a question compares names only where the hashes agree.
 class KeySet {
   public:
     KeySet(const QStringList& names, bool blind) : names_(names), blind_(blind) {
-        hashes_.reserve(static_cast<size_t>(names.size()));
-        for (qsizetype k = 0; k < names.size(); ++k) {
-            hashes_.emplace_back(TextHash().add(key(k)).value(), k);
+        size_t slots = 16;
+        while (slots < 2 * static_cast<size_t>(names.size())) {
+            slots *= 2;
         }
-        std::sort(hashes_.begin(), hashes_.end());
+        mask_ = slots - 1;
+        slots_.assign(slots, Slot{0, -1});
+        for (qsizetype k = 0; k < names.size(); ++k) {
+            const quint64 h = blind_ ? TextHash().add(NameKey(names_.at(k), true)).value()
+                                     : TextHash().add(names_.at(k)).value();
+            size_t at = spread(h) & mask_;
+            while (slots_[at].row >= 0) {
+                at = (at + 1) & mask_;
+            }
+            slots_[at] = {h, k};
+        }
     }
 
     bool contains(const QString& key) const {
         const quint64 h = TextHash().add(key).value();
-        for (auto at = std::lower_bound(hashes_.begin(), hashes_.end(), std::make_pair(h, qsizetype(0)));
-             at != hashes_.end() && at->first == h; ++at) {
-            if (this->key(at->second) == key) {
+        for (size_t at = spread(h) & mask_; slots_[at].row >= 0; at = (at + 1) & mask_) {
+            if (slots_[at].hash == h && (blind_ ? NameKey(names_.at(slots_[at].row), true) == key
+                                                : names_.at(slots_[at].row) == key)) {
                 return true;
             }
         }
@@ -175,11 +185,16 @@ class KeySet {
     }
 
   private:
-    QString key(qsizetype k) const { return NameKey(names_.at(k), blind_); }
+    struct Slot {
+        quint64 hash;
+        qsizetype row;
+    };
+    static size_t spread(quint64 h) { return static_cast<size_t>(h ^ (h >> 29)); }
 
     const QStringList names_;
     const bool blind_;
-    std::vector<std::pair<quint64, qsizetype>> hashes_;
+    size_t mask_ = 0;
+    std::vector<Slot> slots_;
 };
 
 }  // namespace
@@ -235,7 +250,14 @@ bool FindConflictWithExistName() {
             }
         }
         for (const QString& name : NamesOnDisk(w)) {
-            const QString key = NameKey(name, blind);
+            // Where case counts a name is its own key: no copy is made of it.
+            if (!blind) {
+                if (!moving.contains(name)) {
+                    taken.insert(name);
+                }
+                continue;
+            }
+            const QString key = NameKey(name, true);
             if (!moving.contains(key)) {
                 taken.insert(key);
             }

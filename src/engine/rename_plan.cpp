@@ -1,6 +1,6 @@
 #include "engine/rename_plan.h"
 
-#include <QHash>
+#include <algorithm>
 #include <vector>
 
 #include "engine/leftovers.h"
@@ -45,15 +45,42 @@ QList<RenameStep> PlanRenames(const QStringList& olds, const QStringList& news, 
     }
     const QStringList& oldNames = caseBlind ? oldKeys : olds;
     const QStringList& newNames = caseBlind ? newKeys : news;
-    QHash<QStringView, int> holder;  // old name -> its row
-    holder.reserve(rows);
-    for (int i = 0; i < rows; ++i) {
-        holder.insert(QStringView(oldNames.at(i)), i);
+    // Old name -> its row: an open table of each name's 64-bit hash and row, so that a look-up
+    // compares names only where the hashes agree (new names rarely meet an old one).
+    auto hashOf = [](QStringView name) {
+        quint64 h = 14695981039346656037ULL;
+        for (const QChar c : name) {
+            h = (h ^ c.unicode()) * 1099511628211ULL;
+        }
+        return h ^ (h >> 29);
+    };
+    size_t slots = 16;
+    while (slots < 2 * static_cast<size_t>(rows)) {
+        slots *= 2;
     }
-    // The row whose file holds row i's new name now, or -1.
+    struct Slot {
+        quint64 hash;
+        int row;
+    };
+    std::vector<Slot> holder(slots, Slot{0, -1});
+    for (int i = 0; i < rows; ++i) {
+        const quint64 h = hashOf(oldNames.at(i));
+        size_t at = h & (slots - 1);
+        while (holder[at].row >= 0) {
+            at = (at + 1) & (slots - 1);
+        }
+        holder[at] = {h, i};
+    }
+    // The row whose file holds row i's new name now, or -1 (of rows of one name, the last).
     std::vector<int> blocker(static_cast<size_t>(rows), -1);
     for (int i = 0; i < rows; ++i) {
-        blocker[i] = holder.value(QStringView(newNames.at(i)), -1);
+        const QString& name = newNames.at(i);
+        const quint64 h = hashOf(name);
+        for (size_t at = h & (slots - 1); holder[at].row >= 0; at = (at + 1) & (slots - 1)) {
+            if (holder[at].hash == h && oldNames.at(holder[at].row) == name) {
+                blocker[i] = std::max(blocker[i], holder[at].row);
+            }
+        }
     }
 
     QList<RenameStep> steps;

@@ -79,23 +79,6 @@ void AppendEncoded(QByteArray& to, const QString& name) {
     for (qsizetype i = 0; i < n; ++i) out[i] = static_cast<char>(in[i].unicode());
 }
 
-// An open folder, for asking from inside it; none (-1) for an empty path or one that cannot be opened.
-class FolderFd {
-  public:
-    explicit FolderFd(const QByteArray& path)
-        : fd_(path.isEmpty() ? -1 : ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
-    ~FolderFd() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FolderFd(const FolderFd&) = delete;
-    FolderFd& operator=(const FolderFd&) = delete;
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
 enum class Shown { Yes, No, Ask };
 
 // Whether the real file system's list shows an entry, from its stored bits alone: the status query
@@ -208,7 +191,9 @@ QStringList readFolder(const QString& folder, EntryKind kind) {
     // A file system that keeps no user attributes (FAT) shows every entry: no query at all.
     const bool none = real && !names.isEmpty() && KeepsNoUserAttributes(nativePrefix);
     const qsizetype perThread = 4096;
-    const FolderFd open(real && !none && names.size() >= perThread ? nativePrefix : QByteArray());
+    // An open folder, for asking from inside it; none (-1) for an empty path or one that cannot be opened.
+    const QByteArray openPath = real && !none && names.size() >= perThread ? nativePrefix : QByteArray();
+    const Fd open(openPath.isEmpty() ? -1 : ::open(openPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     std::vector<char> shown(static_cast<size_t>(names.size()), 0);
     auto judge = [&](qsizetype first, qsizetype last) {
         if (none) {

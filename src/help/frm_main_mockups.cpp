@@ -467,8 +467,8 @@ void FrmMain::LabelEasyFile_Click(int index) {
         CheckEasySpace->SetEnabled(true);
     }
     // A name whose spaces the box may not hold shows without them: that name is a new one.
-    const bool ready = SelectedSample >= 0 &&
-                       EasyReady(TextEasy[0]->Text(), TextEasy[1]->Text(), EasyName, EasyExt);
+    const bool ready =
+        SelectedSample >= 0 && EasyReady(TextEasy[0]->Text(), TextEasy[1]->Text(), EasyName, EasyExt);
     LabelEasyReady->SetVisible(ready);
     CommandEasyOK->SetEnabled(ready);
 }

@@ -47,7 +47,7 @@ struct HelpState {
     QString ProfileUserPic;
     QString ProfilePicCaption;
     QString RecordsKeptNotice;  // the shared records were found damaged: what was kept, and where
-    QString WinDir;  // the protected system folder, trailing "/"; "" protects nothing
+    QString WinDir;             // the protected system folder, trailing "/"; "" protects nothing
     QString WinDirUpper;
     int WinDirLen = 0;
 };

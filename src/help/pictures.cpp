@@ -1,8 +1,8 @@
 #include "help/pictures.h"
 
 #include <QFont>
-#include <QGuiApplication>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QMap>
 #include <QPainter>
@@ -62,7 +62,8 @@ void FitText(QPainter& p, const QRectF& r, int flags, const QString& text) {
     const QFont saved = p.font();
     QFont f = saved;
     for (int i = 0; i < 40; ++i) {
-        const QRectF need = QFontMetricsF(f).boundingRect(QRectF(0, 0, r.width(), 1e6), flags & ~Qt::AlignVertical_Mask, text);
+        const QRectF need = QFontMetricsF(f).boundingRect(QRectF(0, 0, r.width(), 1e6),
+                                                          flags & ~Qt::AlignVertical_Mask, text);
         if (need.width() <= r.width() && need.height() <= r.height())
             break;
         if (f.pointSizeF() > 0)

@@ -75,7 +75,8 @@ void FrmMessage::Design() {
     TextInput0->KeyPress = [this](int& k) { TextInput0_KeyPress(k); };
 
     // The name box keeps its own rule for Enter.
-    AnswerBoxKeys(*this, CommandOK, [this] { CommandOK_Click(); }, TextInput0);
+    AnswerBoxKeys(
+        *this, CommandOK, [this] { CommandOK_Click(); }, TextInput0);
 }
 
 void FrmMessage::FitMessage() {

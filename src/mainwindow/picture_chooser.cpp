@@ -3,8 +3,8 @@
 #include "core/message.h"
 #include "core/profile.h"
 #include "core/state.h"
-#include "mainwindow/frm_move.h"
 #include "mainwindow/frm_but.h"
+#include "mainwindow/frm_move.h"
 #include "platform/services.h"
 
 namespace qv {

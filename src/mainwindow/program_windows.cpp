@@ -5,11 +5,11 @@
 #include "criteria/criteria.h"
 #include "criteria/frm_ren.h"
 #include "engine/leftovers.h"
+#include "mainwindow/frm_but.h"
 #include "mainwindow/frm_hid.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/frm_message.h"
 #include "mainwindow/frm_move.h"
-#include "mainwindow/frm_but.h"
 #include "mainwindow/panels.h"
 
 namespace qv {

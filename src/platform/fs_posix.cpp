@@ -114,27 +114,6 @@ QByteArray folderOf(const QByteArray& path) {
     return path.left(slash);
 }
 
-// A file descriptor closed on every way out.
-class Fd {
-  public:
-    explicit Fd(int fd = -1) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-    int release() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
-
-  private:
-    int fd_;
-};
-
 // The stored attribute bits, or -1 when the file has none (or its file system keeps none).
 int readStoredBits(const QByteArray& path) {
     char buffer[32];

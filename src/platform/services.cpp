@@ -90,7 +90,8 @@ TemporaryName ReadTemporaryName(const QString& name) {
     static const QRegularExpression shape(
         QStringLiteral("^\\.quorvan-(copy|rename)-([0-9]{1,10})-([0-9]{1,20})-[0-9]{1,20}\\.(part|tmp)$"));
     // Earlier versions named the file a ring of renames stepped aside as ".quorvan-<pid>-<n>.tmp".
-    static const QRegularExpression earlierHolder(QStringLiteral("^\\.quorvan-([0-9]{1,10})-[0-9]{1,20}\\.tmp$"));
+    static const QRegularExpression earlierHolder(
+        QStringLiteral("^\\.quorvan-([0-9]{1,10})-[0-9]{1,20}\\.tmp$"));
     if (!name.startsWith(QLatin1String(".quorvan-")))
         return {};
     TemporaryName out;

@@ -87,8 +87,8 @@ TEST(Actions, PropertiesFollowThePlaceOnThePanel) {
         {Action::Copy, false, true, true, true},         {Action::Move, false, true, true, false},
         {Action::Delete, false, false, false, false},    {Action::SetAttribute, false, false, false, false},
     };
-    const char* const words[] = {"Rename", "Rename And Copy", "Copy And Rename", "Move And Rename",
-                                 "Copy",   "Move",            "Delete",          "Set Attribute"};
+    const char* const words[] = {"Rename", "Rename And Copy", "Copy And Rename", "Move And Rename", "Copy",
+                                 "Move",   "Delete",          "Set Attribute"};
     for (int index = 0; index < 8; ++index) {
         const Row& r = rows[index];
         EXPECT_EQ(ActionAt(index), r.action) << index;

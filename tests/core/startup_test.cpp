@@ -9,9 +9,9 @@
 #include "core/family.h"
 #include "core/state.h"
 #include "core_fixture.h"
+#include "mainwindow/frm_but.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/frm_move.h"
-#include "mainwindow/frm_but.h"
 
 namespace qv::test {
 namespace {

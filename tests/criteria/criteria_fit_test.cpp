@@ -126,7 +126,6 @@ QStringList overlaps(Form& f) {
     return faults;
 }
 
-
 class CriteriaFit : public CriteriaTest, public ::testing::WithParamInterface<Desktop> {};
 
 TEST_P(CriteriaFit, EveryStateShowsWholeAndFitsTheSmallestScreen) {

@@ -14,7 +14,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -1630,6 +1632,130 @@ TEST_F(ActionsTest, ACopyNeverReplacesOneTheSameActionMadeUnderAnotherCase) {
             << windows.boxes.last().text.toStdString();
         EXPECT_FALSE(windows.boxes.last().text.contains("report it to"));
         EXPECT_TRUE(S.HeldAside.isEmpty());
+    }
+}
+
+// A destination on a real case-blind file system: a FAT image through the user-space driver, where
+// the machine has it.
+class FatDestinationTest : public HeldAsideTest {
+  protected:
+    void SetUp() override {
+        HeldAsideTest::SetUp();
+        const QString mkfs = Find("mkfs.vfat");
+        const QString fuse = Find("fusefat");
+        const QString unmount = Find("fusermount");
+        if (mkfs.isEmpty() || fuse.isEmpty() || unmount.isEmpty() || !QFile::exists("/dev/fuse"))
+            GTEST_SKIP()
+                << "no FAT image can be mounted here (needs mkfs.vfat, fusefat, fusermount and /dev/fuse)";
+        ASSERT_TRUE(box_.isValid());
+        unmount_ = unmount;
+        const QString image = box_.path() + "/fat.img";
+        const QString mountPoint = box_.path() + "/fat";
+        QDir().mkpath(mountPoint);
+        // Uncached: else the kernel keeps each case of a name for a moment as a file of its own,
+        // which a FAT drive never does.
+        if (QProcess::execute(mkfs, {"-C", image, "4096"}) != 0 ||
+            QProcess::execute(fuse, {"-o", "rw+,entry_timeout=0,negative_timeout=0,attr_timeout=0", image,
+                                     mountPoint}) != 0)
+            GTEST_SKIP() << "the FAT image could not be made or mounted here";
+        mountPoint_ = mountPoint;
+        S.DestPath = mountPoint + "/";
+    }
+    void TearDown() override {
+        if (!mountPoint_.isEmpty())
+            QProcess::execute(unmount_, {"-u", mountPoint_});
+        HeldAsideTest::TearDown();
+    }
+    static QString Find(const char* program) {
+        QString p = QStandardPaths::findExecutable(program);
+        return p.isEmpty() ? QStandardPaths::findExecutable(program, {"/usr/sbin", "/sbin"}) : p;
+    }
+    QTemporaryDir box_;
+    QString mountPoint_, unmount_;
+};
+
+// A copy that replaces a file the drive holds under its name in another case: whatever gives the
+// earlier file back (an undo, the take-back of a failed copy, the journal's end, the start after a
+// kill) gives it its own name, not the copy's.
+TEST_F(FatDestinationTest, AReplacedFileComesBackUnderItsOwnCase) {
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+    };
+    std::unique_ptr<FileSystem> real = makePosixFileSystem();
+    const auto copy = [this] {
+        SetAction(4);
+        Select({"Q2.txt"});
+        ListWorkFolder();
+        FindConflictStart();
+        ASSERT_TRUE(S.ReadyToFinalize) << shown.join(',').toStdString();
+    };
+    const Case cases[] = {
+        {"undo",
+         [&] {
+             copy();
+             ActionAStartDo();
+             ASSERT_EQ(QDir(S.DestPath).entryList(QDir::Files), QStringList{"Q2.txt"});
+             ASSERT_EQ(Read(D("Q2.txt")), "Q2.txt");
+             Undo();
+         }},
+        {"a failed copy taken back",
+         [&] {
+             ScopedServices scope;
+             scope.useFiles<FailingFiles>(*real, 1, 0);
+             copy();
+             ActionAStartDo();
+             ASSERT_EQ(windows.boxes.size(), 1);
+             EXPECT_TRUE(windows.boxes.last().text.contains("Reason : No space left on device"))
+                 << windows.boxes.last().text.toStdString();
+         }},
+        {"the journal's end",
+         [&] {
+             copy();
+             ActionAStartDo();
+             ASSERT_TRUE(QFile::remove(D("Q2.txt")));  // the copy deleted by hand
+             SetAction(0);
+             Select({"y.t"}, {"z.t"});
+             PreviewAndFinalize();
+         }},
+        {"a killed copy, the earlier file put back at start",
+         [&] {
+             Write(D("y.t"), "mine y");
+             SetAction(4);
+             Select({"Q2.txt", "y.t"});
+             ListWorkFolder();
+             FindConflictStart();
+             ASSERT_TRUE(S.ReadyToFinalize) << shown.join(',').toStdString();
+             // The renames: "q2.TXT" aside, then "y.t" aside, where the run ends.
+             KilledRun<KilledFiles>(2, [] { ActionAStartDo(); });
+             answerCancel = true;
+             TellOfNotedFolders(S.WorkPath);
+             answerCancel = false;
+             EXPECT_EQ(Read(D("y.t")), "mine y");
+             ASSERT_TRUE(QFile::remove(D("y.t")));
+         }},
+        {"a killed undo, finished at start",
+         [&] {
+             copy();
+             KilledRun<KilledAtDeletion>(1, [] {
+                 ActionAStartDo();
+                 ActionAStartUndo();
+             });
+             TellOfNotedFolders(S.WorkPath);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& f : Files(S.DestPath)) QFile::remove(D(f));
+        for (const QString& f : Files(work_.path())) QFile::remove(W(f));
+        windows.boxes.clear();
+        shown.clear();
+        MakeWorkFiles({"Q2.txt", "y.t"});
+        Write(D("q2.TXT"), "mine");
+        c.run();
+        EXPECT_EQ(Files(S.DestPath), QStringList{"q2.TXT"});
+        EXPECT_EQ(Read(D("q2.TXT")), "mine");
+        EXPECT_EQ(Read(W("Q2.txt")), "Q2.txt");
     }
 }
 

@@ -204,17 +204,22 @@ TEST_F(NamesTest, MissingAndShortPlacesFollowTheOptions) {
     auto op = [](KeyName<SlotId> slot) { S.PriorityCount = 1, S.PrioritySlot1 = slot.id; };
     const Case cases[] = {
         {"insert after 5 of 4, marked",
-         [&] { op("Insert"), S.InsertType = InsertTypeId::InsertAfterNumChars, S.InsertAfterN = 5, S.InsertText = "-"; },
+         [&] {
+             op("Insert"), S.InsertType = InsertTypeId::InsertAfterNumChars, S.InsertAfterN = 5,
+                           S.InsertText = "-";
+         },
          "ABCD", true, &S.ConflictInsert},
         {"insert after 5 of 4, left",
          [&] {
-             op("Insert"), S.InsertType = InsertTypeId::InsertAfterNumChars, S.InsertAfterN = 5, S.InsertText = "-";
+             op("Insert"), S.InsertType = InsertTypeId::InsertAfterNumChars, S.InsertAfterN = 5,
+                           S.InsertText = "-";
              S.MarkInsertMissing = false;
          },
          "ABCD", false, &S.ConflictInsert},
         {"insert place string in other case is missing",
          [&] {
-             op("Insert"), S.InsertType = InsertTypeId::InsertAfterAString, S.InsertAfterString = "b", S.InsertText = "-";
+             op("Insert"), S.InsertType = InsertTypeId::InsertAfterAString, S.InsertAfterString = "b",
+                           S.InsertText = "-";
          },
          "ABCD", true, &S.ConflictInsert},
         {"replace 3 after 2 of 4, short replaced",
@@ -232,20 +237,25 @@ TEST_F(NamesTest, MissingAndShortPlacesFollowTheOptions) {
          },
          "ABCD", true, &S.ConflictReplace},
         {"replace string missing, marked by default",
-         [&] { op("Replace"), S.ReplaceType = ReplaceTypeId::ReplaceAString, S.ReplaceString = "Q", S.ReplaceWith = "x"; },
+         [&] {
+             op("Replace"), S.ReplaceType = ReplaceTypeId::ReplaceAString, S.ReplaceString = "Q",
+                            S.ReplaceWith = "x";
+         },
          "ABCD", true, &S.ConflictReplace},
         {"replace string missing, left",
          [&] {
-             op("Replace"), S.ReplaceType = ReplaceTypeId::ReplaceAString, S.ReplaceString = "Q", S.ReplaceWith = "x";
+             op("Replace"), S.ReplaceType = ReplaceTypeId::ReplaceAString, S.ReplaceString = "Q",
+                            S.ReplaceWith = "x";
              S.MarkReplaceMissing = false;
          },
          "ABCD", false, &S.ConflictReplace},
         {"remove string missing, left by default",
-         [&] { op("Remove"), S.RemoveType = RemoveTypeId::RemoveAString, S.RemoveString = "Q"; }, "ABCD", false,
-         &S.ConflictRemove},
+         [&] { op("Remove"), S.RemoveType = RemoveTypeId::RemoveAString, S.RemoveString = "Q"; }, "ABCD",
+         false, &S.ConflictRemove},
         {"remove string missing, marked",
          [&] {
-             op("Remove"), S.RemoveType = RemoveTypeId::RemoveAString, S.RemoveString = "Q", S.MarkRemoveMissing = true;
+             op("Remove"), S.RemoveType = RemoveTypeId::RemoveAString, S.RemoveString = "Q",
+                           S.MarkRemoveMissing = true;
          },
          "ABCD", true, &S.ConflictRemove},
         {"remove chars past the end follows the short flag, not the missing one",
@@ -269,8 +279,8 @@ TEST_F(NamesTest, MissingAndShortPlacesFollowTheOptions) {
          },
          "CD", false, &S.ConflictRemove},
         {"remove after 0 empties the name part",
-         [&] { op("Remove"), S.RemoveType = RemoveTypeId::RemoveAfterNumChars, S.RemoveAfterN = 0; }, "", false,
-         &S.ConflictRemove},
+         [&] { op("Remove"), S.RemoveType = RemoveTypeId::RemoveAfterNumChars, S.RemoveAfterN = 0; }, "",
+         false, &S.ConflictRemove},
         {"auto letters before the last 5 of a 4-char name part are always marked",
          [&] {
              S.AutoOn = 1, S.RenAutoKind = "Capital Letter", S.RenAutoPlace = AutoPlaceId::AutoBeforeNumChars;
@@ -302,9 +312,13 @@ TEST_F(NamesTest, CharactersOutsideTheBasicPlaneStayWhole) {
         bool marked = false;
     };
     auto slot = [](KeyName<SlotId> s) { S.PriorityCount = 1, S.PrioritySlot1 = s.id; };
-    auto replace = [&](KeyName<ReplaceTypeId> type) { slot("Replace"), S.ReplaceType = type.id, S.ReplaceWith = "x"; };
+    auto replace = [&](KeyName<ReplaceTypeId> type) {
+        slot("Replace"), S.ReplaceType = type.id, S.ReplaceWith = "x";
+    };
     auto remove = [&](KeyName<RemoveTypeId> type) { slot("Remove"), S.RemoveType = type.id; };
-    auto insert = [&](KeyName<InsertTypeId> type) { slot("Insert"), S.InsertType = type.id, S.InsertText = "-"; };
+    auto insert = [&](KeyName<InsertTypeId> type) {
+        slot("Insert"), S.InsertType = type.id, S.InsertText = "-";
+    };
     auto cased = [](const char* scope, const char* to) { S.CaseOn = 1, S.CaseScope = scope, S.CaseTo = to; };
     const Case cases[] = {
         {"insert after 1", e + "a", [&] { insert("InsertAfterNumChars"), S.InsertAfterN = 1; }, e + "-a"},
@@ -448,7 +462,8 @@ TEST_F(NamesTest, PriorityOrderChangesTheResult) {
     Select({"ab.t"});
     S.CaseOn = 1, S.CaseScope = "FileName", S.CaseTo = "Lower Case";
     S.PriorityCount = 1, S.PrioritySlot1 = SlotId::Auto;
-    S.RenAutoKind = "Capital Letter", S.RenAutoPlace = AutoPlaceId::AutoAfterNumChars, S.RenAutoStartLetters = "Q";
+    S.RenAutoKind = "Capital Letter", S.RenAutoPlace = AutoPlaceId::AutoAfterNumChars,
+    S.RenAutoStartLetters = "Q";
     FinalizeNewNames();
     EXPECT_EQ(SelectionNewName(0), "Qab.t");
 }
@@ -484,7 +499,8 @@ TEST_F(NamesTest, AutoNumbersAndLetters) {
     // A row too short for its place takes no number; the next row gets it.
     ResetState();
     Select({"abcd.t", "a.t", "wxyz.t"});
-    S.AutoOn = 1, S.RenAutoKind = "Number", S.RenAutoPlace = AutoPlaceId::AutoAfterNumChars, S.RenAutoAfterNumChars = 2;
+    S.AutoOn = 1, S.RenAutoKind = "Number", S.RenAutoPlace = AutoPlaceId::AutoAfterNumChars,
+    S.RenAutoAfterNumChars = 2;
     S.RenAutoStartNumber = 5;
     FinalizeNewNames();
     EXPECT_EQ(NewNames(), QStringList({"ab5cd.t", "a.t", "wx6yz.t"}));

@@ -58,7 +58,8 @@ class FormsAccess : public ::testing::Test {
         f.Show();
         for (const char* s : {"Select", "At start", "At end", "After"}) combo->AddItem(s);
         cancel->SetCancel(true);
-        for (OptionButton* o : options.items()) o->Click = [this, o] { clicks << o->Name() + QString::number(o->Index()); };
+        for (OptionButton* o : options.items())
+            o->Click = [this, o] { clicks << o->Name() + QString::number(o->Index()); };
         check->Click = [this] { clicks << "CheckKeep"; };
         ok->Click = [this] { clicks << "CommandOK"; };
         cancel->Click = [this] { clicks << "CommandCancel"; };
@@ -90,7 +91,8 @@ TEST_F(FormsAccess, EveryOperableControlIsNamedActsAndIsReachedInReadingOrder) {
         QStringList tabs;
     };
     const std::vector<Row> rows = {
-        {"as designed", [] {},
+        {"as designed",
+         [] {},
          {"OptionKind(0)", "CheckKeep", "TextName", "CommandOK", "CommandCancel", "ComboPlace", "ImageBack"}},
         {"an option chosen, OK disabled",
          [this] {
@@ -111,8 +113,9 @@ TEST_F(FormsAccess, EveryOperableControlIsNamedActsAndIsReachedInReadingOrder) {
         EXPECT_EQ(accessibilityProblems(f), QStringList());
         const QStringList reading = readingOrder(f);
         EXPECT_EQ(reading, row.tabs);
-        Control* first = f.Find(reading.value(0).section('(', 0, 0),
-                                reading.value(0).contains('(') ? reading.value(0).section('(', 1).chopped(1).toInt() : -1);
+        Control* first =
+            f.Find(reading.value(0).section('(', 0, 0),
+                   reading.value(0).contains('(') ? reading.value(0).section('(', 1).chopped(1).toInt() : -1);
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(tabCycle(*first), reading);
         EXPECT_TRUE(clicks.isEmpty()) << "the walk runs no handler";
@@ -220,8 +223,8 @@ TEST_F(FormsAccess, TabIndexIsUniqueAndSettingOneShiftsTheOthers) {
     EXPECT_EQ(check->TabIndex(), 3);
     std::sort(all.begin(), all.end());
     for (size_t k = 0; k < all.size(); ++k) EXPECT_EQ(all[k], static_cast<int>(k));
-    EXPECT_EQ(tabCycle(*name), (QStringList{"TextName", "ComboPlace", "CommandOK", "CommandCancel", "ImageBack",
-                                            "OptionKind(0)", "CheckKeep"}));
+    EXPECT_EQ(tabCycle(*name), (QStringList{"TextName", "ComboPlace", "CommandOK", "CommandCancel",
+                                            "ImageBack", "OptionKind(0)", "CheckKeep"}));
 }
 
 TEST_F(FormsAccess, ComboKeysPassKeyPressBeforeTheyChoose) {

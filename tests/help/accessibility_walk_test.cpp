@@ -182,8 +182,9 @@ TEST_F(HelpAccessibility, EveryOperableControlIsNamedActsAndIsReached) {
         EXPECT_EQ(SharedNames(w()), QStringList());
         const QStringList reading = readingOrder(w());
         ASSERT_FALSE(reading.isEmpty());
-        Control* first = w().Find(reading[0].section('(', 0, 0),
-                                  reading[0].contains('(') ? reading[0].section('(', 1).chopped(1).toInt() : -1);
+        Control* first =
+            w().Find(reading[0].section('(', 0, 0),
+                     reading[0].contains('(') ? reading[0].section('(', 1).chopped(1).toInt() : -1);
         ASSERT_NE(first, nullptr);
         // In reading order, and round: the Tab after the last stop is on the first again.
         EXPECT_EQ(tabCycle(*first), reading);

@@ -42,11 +42,12 @@ std::vector<View> Views() {
         if (!help::IsTopic(topic))
             continue;
         for (int page = 0; page < 6; ++page)
-            views.push_back({QStringLiteral("topic %1 page %2").arg(topic).arg(page), [topic, page](FrmMain& m) {
-                                 Topic(m, topic);
-                                 for (int i = 0; i < page && m.FrameGo->Visible() && m.ImageGoContinue->Enabled(); ++i)
-                                     click(*m.ImageGoContinue);
-                             }});
+            views.push_back(
+                {QStringLiteral("topic %1 page %2").arg(topic).arg(page), [topic, page](FrmMain& m) {
+                     Topic(m, topic);
+                     for (int i = 0; i < page && m.FrameGo->Visible() && m.ImageGoContinue->Enabled(); ++i)
+                         click(*m.ImageGoContinue);
+                 }});
     }
     // The Main Buttons sub-pages, as the mock-up's controls show them.
     for (int n = 1; n <= help::kMainButtonSubPages; ++n)
@@ -80,14 +81,15 @@ std::vector<View> Views() {
                          }});
     for (int mode = 1; mode <= 2; ++mode)
         for (int place : {1, 3, 6})
-            views.push_back({QStringLiteral("auto %1 place %2").arg(mode).arg(place), [mode, place](FrmMain& m) {
-                                 Topic(m, 7);
-                                 click(*m.OptionAuto[mode]);
-                                 choose(*m.ComboAuto, place);
-                                 if (place >= 3)
-                                     type(place <= 4 ? *m.TextAuto[1] : *m.TextAuto[2], "12");
-                                 type(*m.TextAuto[0], "12");
-                             }});
+            views.push_back(
+                {QStringLiteral("auto %1 place %2").arg(mode).arg(place), [mode, place](FrmMain& m) {
+                     Topic(m, 7);
+                     click(*m.OptionAuto[mode]);
+                     choose(*m.ComboAuto, place);
+                     if (place >= 3)
+                         type(place <= 4 ? *m.TextAuto[1] : *m.TextAuto[2], "12");
+                     type(*m.TextAuto[0], "12");
+                 }});
     views.push_back({"criteria summary", [](FrmMain& m) {
                          Topic(m, 7);
                          click(*m.CheckInsert);
@@ -139,7 +141,8 @@ class HelpFit : public HelpTest {
         // The crowded case: Quorvan found, a user with a name.
         help::HS.ParentFound = true;
         help::HS.ProfileNickName = QStringLiteral("Mira");
-        help::HS.ParentExePath = QStringLiteral("/home/mira/programs/file-tools/renaming/batch-renamers/quorvan-version-1.1.2/quorvan");
+        help::HS.ParentExePath = QStringLiteral(
+            "/home/mira/programs/file-tools/renaming/batch-renamers/quorvan-version-1.1.2/quorvan");
     }
     void Open() {
         UnloadEveryForm();
@@ -256,10 +259,9 @@ TEST_F(HelpFit, WindowAndMessageFitTheSmallestScreen) {
     system_->screenWidthTwips = 767 * 15;
     system_->screenHeightTwips = 567 * 15;
     Open();
-    EXPECT_TRUE(FitsScreen(help::frmMain(), 767, 567)) << "window at " << help::frmMain().Left() << ","
-                                                       << help::frmMain().Top() << " of "
-                                                       << help::frmMain().Width() << " x "
-                                                       << help::frmMain().Height();
+    EXPECT_TRUE(FitsScreen(help::frmMain(), 767, 567))
+        << "window at " << help::frmMain().Left() << "," << help::frmMain().Top() << " of "
+        << help::frmMain().Width() << " x " << help::frmMain().Height();
     // The refusal on a screen too small is itself whole on that screen.
     system_->screenWidthTwips = 640 * 15;
     system_->screenHeightTwips = 480 * 15;

@@ -16,11 +16,11 @@
 #include "core/panel_calls.h"
 #include "core/startup.h"
 #include "core/state.h"
+#include "mainwindow/frm_but.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/frm_message.h"
 #include "mainwindow/frm_move.h"
 #include "mainwindow/program_windows.h"
-#include "mainwindow/frm_but.h"
 #include "support/fake_services.h"
 #include "support/harness.h"
 

@@ -18,12 +18,12 @@
 #include "core/state.h"
 #include "criteria/criteria.h"
 #include "criteria/frm_ren.h"
+#include "mainwindow/frm_but.h"
 #include "mainwindow/frm_hid.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/frm_message.h"
 #include "mainwindow/frm_move.h"
 #include "mainwindow/program_windows.h"
-#include "mainwindow/frm_but.h"
 #include "support/fake_services.h"
 #include "support/harness.h"
 

@@ -38,11 +38,16 @@ TEST(LayoutCheck, FindsEachKindOfCutText) {
         for (auto* c : {f.Find(QStringLiteral("LabelA")), f.Find(QStringLiteral("CheckA")),
                         f.Find(QStringLiteral("OptionA")), f.Find(QStringLiteral("CommandA")),
                         f.Find(QStringLiteral("FrameA"))}) {
-            if (auto* l = dynamic_cast<Label*>(c)) l->SetCaption(kLong);
-            if (auto* k = dynamic_cast<CheckBox*>(c)) k->SetCaption(kLong);
-            if (auto* o = dynamic_cast<OptionButton*>(c)) o->SetCaption(kLong);
-            if (auto* b = dynamic_cast<CommandButton*>(c)) b->SetCaption(kLong);
-            if (auto* r = dynamic_cast<Frame*>(c)) r->SetCaption(kLong);
+            if (auto* l = dynamic_cast<Label*>(c))
+                l->SetCaption(kLong);
+            if (auto* k = dynamic_cast<CheckBox*>(c))
+                k->SetCaption(kLong);
+            if (auto* o = dynamic_cast<OptionButton*>(c))
+                o->SetCaption(kLong);
+            if (auto* b = dynamic_cast<CommandButton*>(c))
+                b->SetCaption(kLong);
+            if (auto* r = dynamic_cast<Frame*>(c))
+                r->SetCaption(kLong);
         }
         // Its whole text told, but cut mid-letter where it shows.
         auto* told = f.add<Label>(QStringLiteral("LabelD"));
@@ -106,10 +111,12 @@ TEST(LayoutCheck, FindsControlsOutsideTheirContainerOrWindow) {
         f.add<Label>(QStringLiteral("LabelOut"))->Move(300, 230, 50, 20);  // the form is 320 x 240
         auto* frame = f.add<Frame>(QStringLiteral("FrameA"));
         frame->Move(0, 100, 100, 100);
-        f.add<Label>(QStringLiteral("LabelSticksOut"), frame)->Move(60 * kTwipsPerPixel, 0, 60 * kTwipsPerPixel, 300);
+        f.add<Label>(QStringLiteral("LabelSticksOut"), frame)
+            ->Move(60 * kTwipsPerPixel, 0, 60 * kTwipsPerPixel, 300);
     });
     const QStringList outside = controlsOutside(stray.form);
-    EXPECT_EQ(outside.filter(QStringLiteral("LabelOut")).size(), 1) << outside.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(outside.filter(QStringLiteral("LabelOut")).size(), 1)
+        << outside.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(outside.filter(QStringLiteral("LabelSticksOut")).size(), 1);
     EXPECT_EQ(outside.filter(QStringLiteral("LabelIn")).size(), 0);
 }

@@ -578,7 +578,7 @@ TEST_F(FileSystemTest, ACopyOnItsWayIsNamedForItsMaker) {
     if (child == 0)
         ::_exit(0);
     ASSERT_GT(child, 0);
-    siginfo_t ended {};
+    siginfo_t ended{};
     ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOWAIT), 0);  // not reaped
     EXPECT_FALSE(OwnerRuns({child, 0}));
     int status = 0;

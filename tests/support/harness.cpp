@@ -746,8 +746,8 @@ QStringList readingOrder(Form& f) {
             // The group's stop: the chosen option, else its first.
             Control* stop = c;
             for (Control* o : all)
-                if (o->Kind() == ControlKind::OptionButton && o->Container() == c->Container() && operable(*o) &&
-                    static_cast<OptionButton*>(o)->Value())
+                if (o->Kind() == ControlKind::OptionButton && o->Container() == c->Container() &&
+                    operable(*o) && static_cast<OptionButton*>(o)->Value())
                     stop = o;
             groupsDone.push_back(c->Container());
             out << controlName(*stop);
@@ -778,7 +778,8 @@ QStringList accessibilityProblems(Form& f) {
             problems << name + QStringLiteral(": read as \"%1\", not \"%2\"").arg(read, given);
         if (auto* combo = qobject_cast<QComboBox*>(WidgetOf(c)))
             if (const QString value = a->text(QAccessible::Value); value != combo->currentText())
-                problems << name + QStringLiteral(": value \"%1\", not \"%2\"").arg(value, combo->currentText());
+                problems << name +
+                                QStringLiteral(": value \"%1\", not \"%2\"").arg(value, combo->currentText());
         if (a->role() != expectedRole(c.Kind()))
             problems << name + QStringLiteral(": role %1, not %2").arg(a->role()).arg(expectedRole(c.Kind()));
         if (!clickHandler(c))
@@ -791,7 +792,8 @@ QStringList accessibilityProblems(Form& f) {
             if (!names.contains(action))
                 continue;
             any = true;
-            const bool chosen = c.Kind() == ControlKind::OptionButton && static_cast<OptionButton&>(c).Value();
+            const bool chosen =
+                c.Kind() == ControlKind::OptionButton && static_cast<OptionButton&>(c).Value();
             const int byMouse = clicksOf(c, [&c] { click(c); });
             const int byTool = clicksOf(c, [&] {
                 if (QAccessibleInterface* now = QAccessible::queryAccessibleInterface(WidgetOf(c)))
@@ -799,7 +801,10 @@ QStringList accessibilityProblems(Form& f) {
                         runToolAction(*act, action);
             });
             if (byTool != byMouse || byMouse != (chosen ? 0 : 1))
-                problems << name + QStringLiteral(": %1 runs Click %2 times, a click %3").arg(action).arg(byTool).arg(byMouse);
+                problems << name + QStringLiteral(": %1 runs Click %2 times, a click %3")
+                                       .arg(action)
+                                       .arg(byTool)
+                                       .arg(byMouse);
         }
         if (!any)
             problems << name + QStringLiteral(": no press or toggle action");

@@ -56,8 +56,8 @@ QSize lineBlock(const QFontMetrics& fm, const QString& text) {
 
 // Wrapped to `width`; a word wider than the line makes the block wider than `width`.
 QSize wrappedBlock(const QFontMetrics& fm, const QString& text, int width) {
-    const QRect r = fm.boundingRect(QRect(0, 0, width, 1 << 20), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                                    text);
+    const QRect r =
+        fm.boundingRect(QRect(0, 0, width, 1 << 20), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
     int widest = r.width();
     for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
         widest = std::max(widest, fm.horizontalAdvance(word));
@@ -157,7 +157,8 @@ void measureCombo(const Control& c, QStringList& faults) {
     opt.initFrom(combo);
     opt.editable = combo->isEditable();
     opt.frame = combo->hasFrame();
-    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+    const QRect field =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
     const QFontMetrics fm = combo->fontMetrics();
     const auto& list = static_cast<const ListControl&>(c);
     for (int i = 0; i < list.ListCount(); ++i) {

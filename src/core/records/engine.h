@@ -27,8 +27,9 @@ struct SelectionTable {
 // (with a record beside it) until the journal ends, so that a take-back or an undo gives it back.
 struct HeldAsideFile {
     QString folder;
-    QString name;
+    QString name;  // the copy's
     QString holder;
+    QString own;  // the file's own name, which a drive blind to case may hold in another case than `name`
 };
 
 // A rings record kept because a file was left under one of its temporary names: it goes once none is.
