@@ -376,17 +376,74 @@ bool TakeBackRing(const Ring& ring, const QString& w, const QString& copyTo, QSt
     return true;
 }
 
-// Renames the rows inside the work folder in an order that never meets a name another row's file
-// still holds (rings through a temporary name, with a record beside it of what it holds). Each step
-// is journalled once it has happened, so the journal walked backwards undoes exactly what was done.
-// With `copyTo`, each row's file is copied there once it has its new name. A row that fails is taken
-// back whole, and a ring that cannot go on is taken back to where it began, before the report.
-void RenameInWorkFolder(const QString& copyTo) {
+// What one step of a batch came to: skipped (its row's file had gone before the row began), in place
+// (the file has the step's name), or failed for `reason`, with `target` when the row was to go
+// elsewhere than its new name here.
+struct StepResult {
+    bool skipped = false;
+    bool inPlace = false;
+    QString reason;
+    QString target;
+};
+
+// One batch of renames inside the work folder: the values its steps share.
+struct WorkFolderBatch {
     const QString w = S.WorkPath;
     FileSystem& fs = fileSystem();
-    const int rows = SelectionTableCount();
-    const QStringList olds = S.ComboFile1.mid(0, rows);
+    const QString& copyTo;
+    int rows = 0;
+    QStringList olds;
     QStringList news;
+    bool blind = false;
+    // The rows' names, gathered only when a temporary name is wanted (a ring, or a change of case).
+    QSet<QString> keys;
+    QList<RenameStep> plan;
+    std::unique_ptr<FileSystem::FolderRenames> renames;
+    // Every ring of the batch (and every change of case through a temporary name), for the one
+    // record that says, after a kill, what each temporary name holds and where its ring stands.
+    QList<RecordedRing> rings;
+    std::vector<int> ringRowList;  // the rows of every ring, for skipping them all
+    // The record goes once the batch is over, unless a file is left under a temporary name.
+    QString recordName;
+    bool keepRecord = false;
+    QString ringsRefused;  // why the record could not be written
+    std::vector<char> begun;
+    std::vector<char> skipped;
+    std::optional<Ring> ring;
+
+    explicit WorkFolderBatch(const QString& to) : copyTo(to) {}
+    ~WorkFolderBatch() { EndRingsRecord(); }
+    WorkFolderBatch(const WorkFolderBatch&) = delete;
+    WorkFolderBatch& operator=(const WorkFolderBatch&) = delete;
+
+    QString TemporaryName();
+    void Plan();
+    void GatherRings();
+    bool RecordRings();
+    void EndRingsRecord();
+    void RenameAll();
+    void Step(const RenameStep& step);
+    StepResult RenameFile(const RenameStep& step, bool first);
+    void JournalAndCopy(const RenameStep& step, StepResult& result);
+    [[noreturn]] void GiveUpRow(const RenameStep& step, const StepResult& result);
+    void ReportRefusedRecord() const;
+};
+
+QString WorkFolderBatch::TemporaryName() {
+    if (keys.isEmpty()) {
+        keys.reserve(2 * rows);
+        for (int i = 0; i < rows; ++i) {
+            keys.insert(NameKey(olds.at(i), blind));
+            keys.insert(NameKey(news.at(i), blind));
+        }
+    }
+    return FreeTemporaryName(w, [this](const QString& n) { return keys.contains(NameKey(n, blind)); });
+}
+
+// Every row's new name, checked, and the order of the steps that give them.
+void WorkFolderBatch::Plan() {
+    rows = SelectionTableCount();
+    olds = S.ComboFile1.mid(0, rows);
     news.reserve(rows);
     for (int i = 0; i < rows; ++i) {
         const QString neu = S.PreviewNames.value(i);
@@ -395,26 +452,12 @@ void RenameInWorkFolder(const QString& copyTo) {
         }
         news.append(neu);
     }
-    const bool blind = FolderIsCaseBlind(w, olds);
-    // The rows' names, gathered only when a temporary name is wanted (a ring, or a change of case).
-    QSet<QString> keys;
-    const auto temporary = [&] {
-        if (keys.isEmpty()) {
-            keys.reserve(2 * rows);
-            for (int i = 0; i < rows; ++i) {
-                keys.insert(NameKey(olds.at(i), blind));
-                keys.insert(NameKey(news.at(i), blind));
-            }
-        }
-        return FreeTemporaryName(w, [&](const QString& n) { return keys.contains(NameKey(n, blind)); });
-    };
-    const QList<RenameStep> plan = PlanRenames(olds, news, blind, temporary);
-    const std::unique_ptr<FileSystem::FolderRenames> renames = fs.RenamesIn(w);
+    blind = FolderIsCaseBlind(w, olds);
+    plan = PlanRenames(olds, news, blind, [this] { return TemporaryName(); });
+    renames = fs.RenamesIn(w);
+}
 
-    // Every ring of the batch (and every change of case through a temporary name), for the one
-    // record that says, after a kill, what each temporary name holds and where its ring stands.
-    QList<RecordedRing> rings;
-    std::vector<int> ringRowList;  // the rows of every ring, for skipping them all
+void WorkFolderBatch::GatherRings() {
     for (qsizetype k = 0; k < plan.size(); ++k) {
         const RenameStep& step = plan.at(k);
         if (step.last) {
@@ -428,151 +471,186 @@ void RenameInWorkFolder(const QString& copyTo) {
         }
         rings.append(std::move(r));
     }
-    // The record goes once the batch is over, unless a file is left under a temporary name.
-    QString recordName;
-    bool keepRecord = false;
-    QString ringsRefused;  // why the record could not be written
-    struct RecordGuard {
-        std::function<void()> end;
-        ~RecordGuard() { end(); }
-    } recordGuard{[&] {
-        if (recordName.isEmpty()) {
-            return;
-        }
-        if (keepRecord) {
-            KeepRecordWhileHeld(w, recordName, rings);
-        } else {
-            RemoveHolderRecord(w, recordName);
-        }
-    }};
+}
 
+// The first file steps aside: what every ring's temporary name will hold is on disk first, so that
+// a run killed before a ring closes can tell the user. Without it the rings are left out (false);
+// the other renames need no record.
+bool WorkFolderBatch::RecordRings() {
+    const QString name = TemporaryName();
+    try {
+        WriteRingsRecord(w, name, rings);
+        recordName = name;
+    } catch (const std::exception& e) {
+        ringsRefused = ReasonOf(e);
+        for (const int r : ringRowList) {
+            skipped[r] = 1;
+        }
+        return false;
+    }
+    return true;
+}
+
+void WorkFolderBatch::EndRingsRecord() {
+    if (recordName.isEmpty()) {
+        return;
+    }
+    if (keepRecord) {
+        KeepRecordWhileHeld(w, recordName, rings);
+    } else {
+        RemoveHolderRecord(w, recordName);
+    }
+}
+
+void WorkFolderBatch::RenameAll() {
     S.ComboUndoOldName.reserve(S.ComboUndoOldName.size() + rows + 1);
     S.ComboUndoNewName.reserve(S.ComboUndoNewName.size() + rows + 1);
-    std::vector<char> begun(static_cast<size_t>(rows), 0);
-    std::vector<char> skipped(static_cast<size_t>(rows), 0);
-    std::optional<Ring> ring;
+    begun.assign(static_cast<size_t>(rows), 0);
+    skipped.assign(static_cast<size_t>(rows), 0);
     for (qsizetype k = 0; k < plan.size(); ++k) {
         const RenameStep& step = plan.at(k);
         if (skipped[step.row]) {
             continue;
         }
-        const bool first = !begun[step.row];
-        const bool moved = step.from != step.to;
-        if (!step.last && recordName.isEmpty()) {
-            // The first file steps aside: what every ring's temporary name will hold is on disk
-            // first, so that a run killed before a ring closes can tell the user. Without it the
-            // rings are left out; the other renames need no record.
-            const QString name = temporary();
-            try {
-                WriteRingsRecord(w, name, rings);
-                recordName = name;
-            } catch (const std::exception& e) {
-                ringsRefused = ReasonOf(e);
-                for (const int r : ringRowList) {
-                    skipped[r] = 1;
-                }
-                continue;
-            }
-        }
-        begun[step.row] = 1;
-        if (!step.last) {
-            ring = Ring{step.row, step.to, S.ComboUndoOldName.size(), {}};
-        }
-        QString reason;        // empty while the step goes well
-        bool inPlace = false;  // the step's rename has happened
-        if (!moved) {
-            // A name left as it was needs no rename; the file only has to be there.
-            if (fs.Stat(w + step.from).kind != FileSystem::Entry::File) {
-                skipped[step.row] = 1;
-                continue;
-            }
-            inPlace = true;
-        } else {
-            FileSystem::RenameResult result = FileSystem::RenameResult::Done;
-            try {
-                result = renames->RenameNoReplace(step.from, step.to);
-            } catch (const std::exception& e) {
-                reason = ReasonOf(e);
-            }
-            if (reason.isEmpty()) {
-                switch (result) {
-                    case FileSystem::RenameResult::Done:
-                        inPlace = true;
-                        break;
-                    case FileSystem::RenameResult::SourceMissing:
-                        if (first) {
-                            skipped[step.row] = 1;
-                            if (!step.last) {
-                                ring.reset();
-                            }
-                            continue;
-                        }
-                        reason = QStringLiteral("the file has gone");
-                        break;
-                    case FileSystem::RenameResult::TargetTaken:
-                        reason = QStringLiteral("the target already exists");
-                        break;
-                }
-            }
-        }
-        QString target;  // where the failing row was to go, when not its new name here
-        if (inPlace) {
-            JournalRow(step.from, step.to);
-            if (ring) {
-                ring->copied.push_back(0);
-            }
-            if (step.last && !copyTo.isEmpty()) {
-                try {
-                    CopyKeepingReplaced(w + step.to, copyTo, step.to);
-                    if (ring) {
-                        ring->copied.back() = 1;
-                    }
-                } catch (const std::exception& e) {
-                    reason = ReasonOf(e);
-                    target = copyTo + step.to;
-                }
-            }
-        }
-        if (reason.isEmpty()) {
-            if (ring && step.from == ring->holder) {
-                ring.reset();
-            }
+        if (!step.last && recordName.isEmpty() && !RecordRings()) {
             continue;
         }
-        if (target.isEmpty()) {
-            target = w + news.at(step.row);
-        }
-        // The row cannot be done. Undo would delete a destination file this row never wrote, so a
-        // row renamed but not copied is taken back, journal row first, so that a failing take-back
-        // deletes nothing later; inside a ring the whole ring goes back.
-        QStringList putBack;
-        const auto withPutBack = [&putBack](const QString& why) {
-            return putBack.isEmpty()
-                       ? why
-                       : why + QStringLiteral("\r\nPut back : ") + putBack.join(QStringLiteral(", "));
-        };
-        if (ring) {
-            if (!TakeBackRing(*ring, w, copyTo, putBack)) {
-                keepRecord = true;
-                Failed(w + olds.at(step.row), target,
-                       withPutBack(reason + QStringLiteral("\r\nHeld : ") + w + ring->holder +
-                                   QStringLiteral(" holds ") + olds.at(ring->row)));
-            }
-            reason = withPutBack(reason);
-        } else if (inPlace) {
-            S.ComboUndoOldName.removeLast();
-            S.ComboUndoNewName.removeLast();
-            if (moved) {
-                OnFile(w + step.to, w + step.from, [&] { fs.Rename(w + step.to, w + step.from); });
-            }
-        }
-        Failed(w + olds.at(step.row), target, reason);
+        Step(step);
     }
+}
+
+void WorkFolderBatch::Step(const RenameStep& step) {
+    const bool first = !begun[step.row];
+    begun[step.row] = 1;
+    if (!step.last) {
+        ring = Ring{step.row, step.to, S.ComboUndoOldName.size(), {}};
+    }
+    StepResult result = RenameFile(step, first);
+    if (result.skipped) {
+        return;
+    }
+    if (result.inPlace) {
+        JournalAndCopy(step, result);
+    }
+    if (result.reason.isEmpty()) {
+        if (ring && step.from == ring->holder) {
+            ring.reset();
+        }
+        return;
+    }
+    GiveUpRow(step, result);
+}
+
+StepResult WorkFolderBatch::RenameFile(const RenameStep& step, bool first) {
+    StepResult result;
+    if (step.from == step.to) {
+        // A name left as it was needs no rename; the file only has to be there.
+        if (fs.Stat(w + step.from).kind != FileSystem::Entry::File) {
+            skipped[step.row] = 1;
+            result.skipped = true;
+        } else {
+            result.inPlace = true;
+        }
+        return result;
+    }
+    FileSystem::RenameResult renamed = FileSystem::RenameResult::Done;
+    try {
+        renamed = renames->RenameNoReplace(step.from, step.to);
+    } catch (const std::exception& e) {
+        result.reason = ReasonOf(e);
+        return result;
+    }
+    switch (renamed) {
+        case FileSystem::RenameResult::Done:
+            result.inPlace = true;
+            break;
+        case FileSystem::RenameResult::SourceMissing:
+            if (first) {
+                skipped[step.row] = 1;
+                if (!step.last) {
+                    ring.reset();
+                }
+                result.skipped = true;
+                break;
+            }
+            result.reason = QStringLiteral("the file has gone");
+            break;
+        case FileSystem::RenameResult::TargetTaken:
+            result.reason = QStringLiteral("the target already exists");
+            break;
+    }
+    return result;
+}
+
+// The step has happened: its journal row, and at the row's last step the copy.
+void WorkFolderBatch::JournalAndCopy(const RenameStep& step, StepResult& result) {
+    JournalRow(step.from, step.to);
+    if (ring) {
+        ring->copied.push_back(0);
+    }
+    if (step.last && !copyTo.isEmpty()) {
+        try {
+            CopyKeepingReplaced(w + step.to, copyTo, step.to);
+            if (ring) {
+                ring->copied.back() = 1;
+            }
+        } catch (const std::exception& e) {
+            result.reason = ReasonOf(e);
+            result.target = copyTo + step.to;
+        }
+    }
+}
+
+// The row cannot be done. Undo would delete a destination file this row never wrote, so a row
+// renamed but not copied is taken back, journal row first, so that a failing take-back deletes
+// nothing later; inside a ring the whole ring goes back.
+void WorkFolderBatch::GiveUpRow(const RenameStep& step, const StepResult& result) {
+    const QString target = result.target.isEmpty() ? w + news.at(step.row) : result.target;
+    QString reason = result.reason;
+    QStringList putBack;
+    const auto withPutBack = [&putBack](const QString& why) {
+        return putBack.isEmpty()
+                   ? why
+                   : why + QStringLiteral("\r\nPut back : ") + putBack.join(QStringLiteral(", "));
+    };
+    if (ring) {
+        if (!TakeBackRing(*ring, w, copyTo, putBack)) {
+            keepRecord = true;
+            Failed(w + olds.at(step.row), target,
+                   withPutBack(reason + QStringLiteral("\r\nHeld : ") + w + ring->holder +
+                               QStringLiteral(" holds ") + olds.at(ring->row)));
+        }
+        reason = withPutBack(reason);
+    } else if (result.inPlace) {
+        S.ComboUndoOldName.removeLast();
+        S.ComboUndoNewName.removeLast();
+        if (step.from != step.to) {
+            OnFile(w + step.to, w + step.from, [&] { fs.Rename(w + step.to, w + step.from); });
+        }
+    }
+    Failed(w + olds.at(step.row), target, reason);
+}
+
+// Rings left out for want of their record are told once the other renames are done.
+void WorkFolderBatch::ReportRefusedRecord() const {
     if (!ringsRefused.isEmpty()) {
         const auto& [old, neu] = rings.first().rows.first();
         Failed(w + old, w + neu,
                QStringLiteral("no record of the ring of renames could be kept: ") + ringsRefused);
     }
+}
+
+// Renames the rows inside the work folder in an order that never meets a name another row's file
+// still holds (rings through a temporary name, with a record beside it of what it holds). Each step
+// is journalled once it has happened, so the journal walked backwards undoes exactly what was done.
+// With `copyTo`, each row's file is copied there once it has its new name. A row that fails is taken
+// back whole, and a ring that cannot go on is taken back to where it began, before the report.
+void RenameInWorkFolder(const QString& copyTo) {
+    WorkFolderBatch batch(copyTo);
+    batch.Plan();
+    batch.GatherRings();
+    batch.RenameAll();
+    batch.ReportRefusedRecord();
 }
 
 bool IsHolderName(const QString& name) {

@@ -684,25 +684,12 @@ const bool kRecoveryKeysRegistered = [] {
     return true;
 }();
 
-}  // namespace
-
-void TellOfInterruptedRenames(const QString& folder) {
-    (void)kRecoveryKeysRegistered;
-    QStringList names = NamesOf(folder);
-    names.sort();
+// A folder's interrupted runs: what their records say, sorted by what can be done about it.
+struct InterruptedRuns {
+    const QString& folder;
+    QStringList names;
     QSet<QString> present;
-    QStringList holders;  // of makers gone
-    for (const QString& name : names) {
-        if (!name.startsWith(QLatin1String(".quorvan-")))
-            continue;
-        present.insert(name);
-        const TemporaryName t = ReadTemporaryName(name);
-        if (t.kind == TemporaryKind::RenameHolder && !OwnerRuns(t.owner))
-            holders << name;
-    }
-    if (present.isEmpty())
-        return;
-
+    QStringList holders;       // of makers gone
     QList<OpenRing> rings;     // that can be put back
     QSet<QString> ringKinds;   // what they were part of
     QList<HeldFile> replaced;  // whose copy was never put in place: their names are free
@@ -712,7 +699,42 @@ void TellOfInterruptedRenames(const QString& folder) {
     QSet<QString> plainKinds;
     QSet<QString> explained;
     bool unreadable = false;
-    FileSystem& fs = fileSystem();
+
+    explicit InterruptedRuns(const QString& f) : folder(f) {}
+    bool ReadNames();
+    void SortRecords();
+    void SortRings(const Record& record);
+    void SortHeldFile(const Record& record);
+    void OfferToPutBack();
+    QStringList OfferLines() const;
+    void PutAllBack(const QString& what);
+    bool PutRingsBack(QStringList& told) const;
+    bool PutReplacedBack(QStringList& told) const;
+    void RemoveFinishedRecords() const;
+    void TellKept(const QString& what) const;
+    void NameWhatStays();
+    void AskOfCopiesAndUndos() const;
+    void TellWhatIsOnlyNamed() const;
+};
+
+// The program's temporaries in the folder, and the holders among them whose maker no longer runs.
+// False when there are none.
+bool InterruptedRuns::ReadNames() {
+    names = NamesOf(folder);
+    names.sort();
+    for (const QString& name : names) {
+        if (!name.startsWith(QLatin1String(".quorvan-")))
+            continue;
+        present.insert(name);
+        const TemporaryName t = ReadTemporaryName(name);
+        if (t.kind == TemporaryKind::RenameHolder && !OwnerRuns(t.owner))
+            holders << name;
+    }
+    return !present.isEmpty();
+}
+
+// Every record whose maker is gone, by what it says; a holder that no record tells of is only named.
+void InterruptedRuns::SortRecords() {
     for (const QString& name : DeadRecords(names)) {
         const Record record = ReadRecord(folder, name);
         if (!record.readable) {
@@ -725,128 +747,190 @@ void TellOfInterruptedRenames(const QString& folder) {
             ::unlink(QFile::encodeName(folder + name).constData());
             continue;
         }
-        const QString kind = record.undo ? QStringLiteral("Undo") : QStringLiteral("Rename");
-        for (const RecordRing& ring : record.rings) {
-            if (!present.contains(ring.holder))
-                continue;
-            explained.insert(ring.holder);
-            const OpenRing open = Progress(folder, ring);
-            if (open.done >= 0) {
-                rings << open;
-                ringKinds.insert(kind);
-            } else {
-                plainKinds.insert(kind);
-                plain << ring.holder + QStringLiteral(" holds the file that was ") + ring.rows.at(0).first +
-                             QStringLiteral(
-                                 ". The files of its ring of renames have changed since, so the "
-                                 "Program renames nothing there.");
-            }
-        }
-        if (!record.replacedHolder.isEmpty() && present.contains(record.replacedHolder)) {
-            explained.insert(record.replacedHolder);
-            const HeldFile h{record.replacedHolder, record.replacedName, record.source};
-            const bool taken = fs.Stat(folder + h.name).exists();
-            if (taken && !HoldsTheCopy(folder, h)) {
-                plainKinds.insert(record.undoing ? QStringLiteral("Undo") : QStringLiteral("Copy"));
-                plain << NotTheCopyLine(h);
-            } else if (record.undoing) {
-                undoing << h;
-            } else if (taken) {
-                copies << h;
-            } else {
-                replaced << h;
-            }
-        }
+        SortRings(record);
+        SortHeldFile(record);
     }
     for (const QString& h : holders)
         if (!explained.contains(h))
             plain << h;
-    S.InterruptedFolder = folder;
+}
 
-    if (!unreadable && (!rings.isEmpty() || !replaced.isEmpty())) {
-        QStringList offer;
-        for (const OpenRing& r : rings)
-            offer << r.holder + QStringLiteral(" holds the file that was ") + r.names.at(0) +
-                         QStringLiteral(" (") + QString::number(r.done) + QStringLiteral(" of the other ") +
-                         QString::number(r.names.size() - 1) +
-                         QStringLiteral(" files of its ring of renames have their new names).");
-        for (const HeldFile& h : replaced)
-            offer << h.holder + QStringLiteral(" holds your earlier ") + h.name + QStringLiteral(", and ") +
-                         h.name + QStringLiteral(" is free.");
-        QSet<QString> kinds = ringKinds;
-        if (!replaced.isEmpty())
-            kinds.insert(QStringLiteral("Copy"));
-        const QString what = WhatOf(kinds);
-        S.MessageReply.clear();
-        Show(MessageId::MessageInterruptedRingPutBack, offer, what);
-        const bool yes = S.MessageReply == ReplyId::PutRingBack;
-        S.MessageReply.clear();
-        QStringList told;
-        if (yes) {
-            bool renamed = false;
-            for (const OpenRing& r : rings) {
-                const QString why = PutRingBack(folder, r);
-                if (why.isEmpty()) {
-                    renamed = true;
-                    told << r.names.at(0) + QStringLiteral(" and the other ") +
-                                QString::number(r.names.size() - 1) +
-                                QStringLiteral(" files of its ring are back under their names.");
-                } else {
-                    told << r.holder + QStringLiteral(" could not be put back: ") + why + QStringLiteral(".");
-                }
-            }
-            for (const HeldFile& h : replaced) {
-                FileSystem::RenameResult result = FileSystem::RenameResult::TargetTaken;
-                try {
-                    result = fs.RenameNoReplace(folder + h.holder, folder + h.name);
-                } catch (const std::exception&) {
-                }
-                if (result == FileSystem::RenameResult::Done) {
-                    renamed = true;
-                    told << h.name + QStringLiteral(" is back.");
-                } else {
-                    told << h.holder + QStringLiteral(" could not be put back as ") + h.name +
-                                QStringLiteral(".");
-                }
-            }
-            // Records whose files are all back go.
-            QSet<QString> now;
-            try {
-                const QStringList after = fs.FileNames(folder);
-                now = QSet<QString>(after.begin(), after.end());
-            } catch (const PlatformError&) {
-                now = present;
-            }
-            for (const QString& name : DeadRecords(names))
-                if (RecordDone(ReadRecord(folder, name), now))
-                    ::unlink(QFile::encodeName(folder + name).constData());
-            Show(MessageId::MessageInterruptedRingPutBackDone, told, what);
-            if (renamed)
-                windows().RefreshFileLists();
+void InterruptedRuns::SortRings(const Record& record) {
+    const QString kind = record.undo ? QStringLiteral("Undo") : QStringLiteral("Rename");
+    for (const RecordRing& ring : record.rings) {
+        if (!present.contains(ring.holder))
+            continue;
+        explained.insert(ring.holder);
+        const OpenRing open = Progress(folder, ring);
+        if (open.done >= 0) {
+            rings << open;
+            ringKinds.insert(kind);
         } else {
-            for (const OpenRing& r : rings) told << FreeNameLine(r);
-            for (const HeldFile& h : replaced)
-                told << h.holder + QStringLiteral(" holds your earlier ") + h.name + QStringLiteral("; ") +
-                            h.name + QStringLiteral(" is free.");
-            Show(MessageId::MessageInterruptedRingKept, told, what);
+            plainKinds.insert(kind);
+            plain << ring.holder + QStringLiteral(" holds the file that was ") + ring.rows.at(0).first +
+                         QStringLiteral(
+                             ". The files of its ring of renames have changed since, so the "
+                             "Program renames nothing there.");
         }
-    } else if (unreadable) {
-        for (const OpenRing& r : rings) plain << FreeNameLine(r);
-        for (const HeldFile& h : replaced + copies + undoing)
-            plain << HeldLine(h, fs.Stat(folder + h.name).exists());
     }
-    if (!unreadable) {
-        // The Copy asked for the copies: the user says whether they stay, or the earlier files come back.
-        if (!copies.isEmpty())
-            AskOfHeldFiles(folder, MessageId::MessageHeldAsideCopy, QStringLiteral("Copy"), copies,
-                           ReplyId::KeepCopies, KeepCopy, PutEarlierBack);
-        // The Undo asked for the earlier files: it is finished, or nothing changes.
-        if (!undoing.isEmpty())
-            AskOfHeldFiles(folder, MessageId::MessageHeldAsideUndo, QStringLiteral("Undo"), undoing,
-                           ReplyId::FinishUndo, PutEarlierBack, nullptr);
+}
+
+void InterruptedRuns::SortHeldFile(const Record& record) {
+    if (record.replacedHolder.isEmpty() || !present.contains(record.replacedHolder))
+        return;
+    explained.insert(record.replacedHolder);
+    const HeldFile h{record.replacedHolder, record.replacedName, record.source};
+    const bool taken = fileSystem().Stat(folder + h.name).exists();
+    if (taken && !HoldsTheCopy(folder, h)) {
+        plainKinds.insert(record.undoing ? QStringLiteral("Undo") : QStringLiteral("Copy"));
+        plain << NotTheCopyLine(h);
+    } else if (record.undoing) {
+        undoing << h;
+    } else if (taken) {
+        copies << h;
+    } else {
+        replaced << h;
     }
+}
+
+// The rings, and the files whose copies never came: the user says whether they go back.
+void InterruptedRuns::OfferToPutBack() {
+    const QStringList offer = OfferLines();
+    QSet<QString> kinds = ringKinds;
+    if (!replaced.isEmpty())
+        kinds.insert(QStringLiteral("Copy"));
+    const QString what = WhatOf(kinds);
+    S.MessageReply.clear();
+    Show(MessageId::MessageInterruptedRingPutBack, offer, what);
+    const bool yes = S.MessageReply == ReplyId::PutRingBack;
+    S.MessageReply.clear();
+    if (yes)
+        PutAllBack(what);
+    else
+        TellKept(what);
+}
+
+QStringList InterruptedRuns::OfferLines() const {
+    QStringList offer;
+    for (const OpenRing& r : rings)
+        offer << r.holder + QStringLiteral(" holds the file that was ") + r.names.at(0) +
+                     QStringLiteral(" (") + QString::number(r.done) + QStringLiteral(" of the other ") +
+                     QString::number(r.names.size() - 1) +
+                     QStringLiteral(" files of its ring of renames have their new names).");
+    for (const HeldFile& h : replaced)
+        offer << h.holder + QStringLiteral(" holds your earlier ") + h.name + QStringLiteral(", and ") +
+                     h.name + QStringLiteral(" is free.");
+    return offer;
+}
+
+void InterruptedRuns::PutAllBack(const QString& what) {
+    QStringList told;
+    const bool ringsRenamed = PutRingsBack(told);
+    const bool replacedRenamed = PutReplacedBack(told);
+    RemoveFinishedRecords();
+    Show(MessageId::MessageInterruptedRingPutBackDone, told, what);
+    if (ringsRenamed || replacedRenamed)
+        windows().RefreshFileLists();
+}
+
+// Adds to `told` how each ring went; true when one was put back.
+bool InterruptedRuns::PutRingsBack(QStringList& told) const {
+    bool renamed = false;
+    for (const OpenRing& r : rings) {
+        const QString why = PutRingBack(folder, r);
+        if (why.isEmpty()) {
+            renamed = true;
+            told << r.names.at(0) + QStringLiteral(" and the other ") + QString::number(r.names.size() - 1) +
+                        QStringLiteral(" files of its ring are back under their names.");
+        } else {
+            told << r.holder + QStringLiteral(" could not be put back: ") + why + QStringLiteral(".");
+        }
+    }
+    return renamed;
+}
+
+// Adds to `told` how each replaced file went; true when one came back.
+bool InterruptedRuns::PutReplacedBack(QStringList& told) const {
+    FileSystem& fs = fileSystem();
+    bool renamed = false;
+    for (const HeldFile& h : replaced) {
+        FileSystem::RenameResult result = FileSystem::RenameResult::TargetTaken;
+        try {
+            result = fs.RenameNoReplace(folder + h.holder, folder + h.name);
+        } catch (const std::exception&) {
+        }
+        if (result == FileSystem::RenameResult::Done) {
+            renamed = true;
+            told << h.name + QStringLiteral(" is back.");
+        } else {
+            told << h.holder + QStringLiteral(" could not be put back as ") + h.name + QStringLiteral(".");
+        }
+    }
+    return renamed;
+}
+
+// Records whose files are all back go.
+void InterruptedRuns::RemoveFinishedRecords() const {
+    QSet<QString> now;
+    try {
+        const QStringList after = fileSystem().FileNames(folder);
+        now = QSet<QString>(after.begin(), after.end());
+    } catch (const PlatformError&) {
+        now = present;
+    }
+    for (const QString& name : DeadRecords(names))
+        if (RecordDone(ReadRecord(folder, name), now))
+            ::unlink(QFile::encodeName(folder + name).constData());
+}
+
+void InterruptedRuns::TellKept(const QString& what) const {
+    QStringList told;
+    for (const OpenRing& r : rings) told << FreeNameLine(r);
+    for (const HeldFile& h : replaced)
+        told << h.holder + QStringLiteral(" holds your earlier ") + h.name + QStringLiteral("; ") + h.name +
+                    QStringLiteral(" is free.");
+    Show(MessageId::MessageInterruptedRingKept, told, what);
+}
+
+// A record that cannot be read puts nothing back: what the others tell of is only named.
+void InterruptedRuns::NameWhatStays() {
+    for (const OpenRing& r : rings) plain << FreeNameLine(r);
+    for (const HeldFile& h : replaced + copies + undoing)
+        plain << HeldLine(h, fileSystem().Stat(folder + h.name).exists());
+}
+
+void InterruptedRuns::AskOfCopiesAndUndos() const {
+    // The Copy asked for the copies: the user says whether they stay, or the earlier files come back.
+    if (!copies.isEmpty())
+        AskOfHeldFiles(folder, MessageId::MessageHeldAsideCopy, QStringLiteral("Copy"), copies,
+                       ReplyId::KeepCopies, KeepCopy, PutEarlierBack);
+    // The Undo asked for the earlier files: it is finished, or nothing changes.
+    if (!undoing.isEmpty())
+        AskOfHeldFiles(folder, MessageId::MessageHeldAsideUndo, QStringLiteral("Undo"), undoing,
+                       ReplyId::FinishUndo, PutEarlierBack, nullptr);
+}
+
+void InterruptedRuns::TellWhatIsOnlyNamed() const {
     if (!plain.isEmpty())
         Show(MessageId::MessageInterruptedRename, plain, WhatOf(plainKinds));
+}
+
+}  // namespace
+
+void TellOfInterruptedRenames(const QString& folder) {
+    (void)kRecoveryKeysRegistered;
+    InterruptedRuns runs(folder);
+    if (!runs.ReadNames())
+        return;
+    runs.SortRecords();
+    S.InterruptedFolder = folder;
+    if (!runs.unreadable && (!runs.rings.isEmpty() || !runs.replaced.isEmpty()))
+        runs.OfferToPutBack();
+    else if (runs.unreadable)
+        runs.NameWhatStays();
+    if (!runs.unreadable)
+        runs.AskOfCopiesAndUndos();
+    runs.TellWhatIsOnlyNamed();
     S.InterruptedFolder.clear();
 }
 
