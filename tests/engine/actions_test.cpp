@@ -1641,37 +1641,14 @@ class FatDestinationTest : public HeldAsideTest {
   protected:
     void SetUp() override {
         HeldAsideTest::SetUp();
-        const QString mkfs = Find("mkfs.vfat");
-        const QString fuse = Find("fusefat");
-        const QString unmount = Find("fusermount");
-        if (mkfs.isEmpty() || fuse.isEmpty() || unmount.isEmpty() || !QFile::exists("/dev/fuse"))
-            GTEST_SKIP()
-                << "no FAT image can be mounted here (needs mkfs.vfat, fusefat, fusermount and /dev/fuse)";
-        ASSERT_TRUE(box_.isValid());
-        unmount_ = unmount;
-        const QString image = box_.path() + "/fat.img";
-        const QString mountPoint = box_.path() + "/fat";
-        QDir().mkpath(mountPoint);
         // Uncached: else the kernel keeps each case of a name for a moment as a file of its own,
         // which a FAT drive never does.
-        if (QProcess::execute(mkfs, {"-C", image, "4096"}) != 0 ||
-            QProcess::execute(fuse, {"-o", "rw+,entry_timeout=0,negative_timeout=0,attr_timeout=0", image,
-                                     mountPoint}) != 0)
-            GTEST_SKIP() << "the FAT image could not be made or mounted here";
-        mountPoint_ = mountPoint;
-        S.DestPath = mountPoint + "/";
+        if (const QString why = fat_.Mount("rw+,entry_timeout=0,negative_timeout=0,attr_timeout=0");
+            !why.isEmpty())
+            GTEST_SKIP() << why.toStdString();
+        S.DestPath = fat_.path() + "/";
     }
-    void TearDown() override {
-        if (!mountPoint_.isEmpty())
-            QProcess::execute(unmount_, {"-u", mountPoint_});
-        HeldAsideTest::TearDown();
-    }
-    static QString Find(const char* program) {
-        QString p = QStandardPaths::findExecutable(program);
-        return p.isEmpty() ? QStandardPaths::findExecutable(program, {"/usr/sbin", "/sbin"}) : p;
-    }
-    QTemporaryDir box_;
-    QString mountPoint_, unmount_;
+    FatImage fat_;
 };
 
 // A copy that replaces a file the drive holds under its name in another case: whatever gives the

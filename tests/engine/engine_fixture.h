@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -89,6 +91,44 @@ class EngineTest : public ::testing::Test {
     ScopedWindows installed{windows};
     QStringList& shown = windows.shown;  // message keys, in the order the boxes came up
     bool& answerCancel = windows.answerCancel;
+};
+
+// A FAT image mounted through the user-space driver: a real case-blind file system, where the
+// machine has the tools. Unmounted when it goes.
+class FatImage {
+  public:
+    // Mounts it with the driver's `options`; "" when it is mounted at path(), else why it is not.
+    QString Mount(const QString& options) {
+        const QString mkfs = Find("mkfs.vfat");
+        const QString fuse = Find("fusefat");
+        const QString unmount = Find("fusermount");
+        if (mkfs.isEmpty() || fuse.isEmpty() || unmount.isEmpty() || !QFile::exists("/dev/fuse"))
+            return "no FAT image can be mounted here (needs mkfs.vfat, fusefat, fusermount and /dev/fuse)";
+        if (!box_.isValid())
+            return "no temporary folder for the image";
+        const QString image = box_.path() + "/fat.img";
+        const QString mountPoint = box_.path() + "/fat";
+        QDir().mkpath(mountPoint);
+        if (QProcess::execute(mkfs, {"-C", image, "4096"}) != 0 ||
+            QProcess::execute(fuse, {"-o", options, image, mountPoint}) != 0)
+            return "the FAT image could not be made or mounted here";
+        unmount_ = unmount;
+        mountPoint_ = mountPoint;
+        return {};
+    }
+    QString path() const { return mountPoint_; }
+    ~FatImage() {
+        if (!mountPoint_.isEmpty())
+            QProcess::execute(unmount_, {"-u", mountPoint_});
+    }
+
+  private:
+    static QString Find(const char* program) {
+        QString p = QStandardPaths::findExecutable(program);
+        return p.isEmpty() ? QStandardPaths::findExecutable(program, {"/usr/sbin", "/sbin"}) : p;
+    }
+    QTemporaryDir box_;
+    QString mountPoint_, unmount_;
 };
 
 }  // namespace qv::test

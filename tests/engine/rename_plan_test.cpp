@@ -172,34 +172,11 @@ class FatImageTest : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        const QString mkfs = Find("mkfs.vfat");
-        const QString fuse = Find("fusefat");
-        const QString unmount = Find("fusermount");
-        if (mkfs.isEmpty() || fuse.isEmpty() || unmount.isEmpty() || !QFile::exists("/dev/fuse"))
-            GTEST_SKIP()
-                << "no FAT image can be mounted here (needs mkfs.vfat, fusefat, fusermount and /dev/fuse)";
-        unmount_ = unmount;
-        const QString image = box_.path() + "/fat.img";
-        mountPoint_ = box_.path() + "/fat";
-        QDir().mkpath(mountPoint_);
-        if (QProcess::execute(mkfs, {"-C", image, "4096"}) != 0 ||
-            QProcess::execute(fuse, {"-o", "rw+", image, mountPoint_}) != 0)
-            GTEST_SKIP() << "the FAT image could not be made or mounted here";
-        mounted_ = true;
-        S.WorkPath = mountPoint_ + "/";
+        if (const QString why = fat_.Mount("rw+"); !why.isEmpty())
+            GTEST_SKIP() << why.toStdString();
+        S.WorkPath = fat_.path() + "/";
     }
-    void TearDown() override {
-        if (mounted_)
-            QProcess::execute(unmount_, {"-u", mountPoint_});
-        EngineTest::TearDown();
-    }
-    static QString Find(const char* program) {
-        QString p = QStandardPaths::findExecutable(program);
-        return p.isEmpty() ? QStandardPaths::findExecutable(program, {"/usr/sbin", "/sbin"}) : p;
-    }
-    QTemporaryDir box_;
-    QString mountPoint_, unmount_;
-    bool mounted_ = false;
+    FatImage fat_;
 };
 
 TEST_F(FatImageTest, CaseOnlyRenamesAndNamesHeldInAnotherCase) {
